@@ -1,0 +1,231 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/prefs/Prefs.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine(std::unique_ptr<Prefs> prefs, Backend* backend)
+    : prefs_(prefs ? std::move(prefs) : Prefs::InMemory()), backend_(backend) {
+    current = this;
+}
+
+Engine::~Engine() {
+    // Objects go first, while the engine they may call into still exists.
+    while (!objects_.empty())
+        DestroyNow(objects_.front().get());
+    tweens.KillAll();
+    prefs_->Flush();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Current() {
+    return *current;
+}
+bool Engine::HasCurrent() {
+    return current != nullptr;
+}
+
+void Engine::SetPrefs(std::unique_ptr<Prefs> prefs) {
+    if (prefs_) prefs_->Flush();
+    prefs_ = std::move(prefs);
+}
+
+GameObject* Engine::CreateObject(std::string name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, std::move(name), nextSerial_++);
+    GameObject* raw = object.get();
+    objects_.push_back(std::move(object));
+    if (parent) raw->transform().SetParent(parent, false);
+    return raw;
+}
+
+void Engine::ComponentAdded(Component& component) {
+    components_.emplace_back(&component);
+}
+
+void Engine::MarkDestroy(GameObject* object) {
+    if (object->destroyPending_) return;
+    object->destroyPending_ = true;
+    for (Transform* child : object->transform().children())
+        MarkDestroy(&child->gameObject());
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyPending_) return;
+    // Disable at once, as the object is gone for every later step of this frame.
+    MarkDestroy(object);
+    object->SyncHierarchy();
+    destroyPending_ = true;
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component) return;
+    pendingComponentRemovals_.emplace_back(component);
+    destroyPending_ = true;
+}
+
+void Engine::DestroyImmediate(GameObject* object) {
+    if (!object) return;
+    MarkDestroy(object);
+    object->SyncHierarchy();
+    DestroyNow(object);
+}
+
+void Engine::DestroyNow(GameObject* object) {
+    // Children first, so each sees its parent still in place during OnDestroy.
+    while (!object->transform().children().empty()) {
+        DestroyNow(&object->transform().children().back()->gameObject());
+    }
+    object->destroyPending_ = true;
+    object->SyncHierarchy();
+    routines.StopAllInHierarchy(*object);
+    for (const auto& c : object->components_) {
+        if (c->awake_) c->OnDestroy();
+    }
+    object->transform().SetParent(nullptr, false);
+    auto it = std::find_if(objects_.begin(), objects_.end(),
+                           [&](const auto& o) { return o.get() == object; });
+    if (it != objects_.end()) objects_.erase(it);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    // Only whole trees survive a scene swap, as a child cannot outlive its parent.
+    Transform* root = &object->transform();
+    while (root->parent())
+        root = root->parent();
+    root->gameObject().dontDestroyOnLoad_ = true;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (const auto& object : objects_) {
+        if (!object->destroyPending_ && object->activeInHierarchy() && object->name == name) {
+            return object.get();
+        }
+    }
+    return nullptr;
+}
+
+void Engine::StopRoutinesInHierarchy(const GameObject& object) {
+    routines.StopAllInHierarchy(object);
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) {
+    scenes_[name] = std::move(builder);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!scenes_.contains(name)) {
+        LogEvents::Raise("Scene \"" + name + "\" is not registered", "", LogType::Error);
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::StartNewComponents() {
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (!c || c->started_ || !c->isActiveAndEnabled() || !c->awake_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void Engine::UpdateComponents() {
+    const size_t count = components_.size();
+    for (size_t i = 0; i < count && i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Engine::SwapScene() {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    std::vector<GameObject*> doomed;
+    for (const auto& object : objects_) {
+        if (!object->transform().parent() && !object->persistent()) doomed.push_back(object.get());
+    }
+    for (GameObject* object : doomed) {
+        MarkDestroy(object);
+        object->SyncHierarchy();
+    }
+    for (GameObject* object : doomed)
+        DestroyNow(object);
+    activeScene_ = name;
+    scenes_.at(name)(*this);
+}
+
+void Engine::EndOfFrame() {
+    if (destroyPending_) {
+        destroyPending_ = false;
+        for (const auto& ref : pendingComponentRemovals_) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->enabled_ = false;
+            c->SyncEnabledState();
+            routines.StopAll(*c);
+            if (c->awake_) c->OnDestroy();
+            c->gameObject().RemoveComponent(c);
+        }
+        pendingComponentRemovals_.clear();
+        std::vector<GameObject*> doomed;
+        for (const auto& object : objects_) {
+            if (object->destroyPending_ &&
+                !(object->transform().parent() &&
+                  object->transform().parent()->gameObject().destroyPending_)) {
+                doomed.push_back(object.get());
+            }
+        }
+        for (GameObject* object : doomed)
+            DestroyNow(object);
+    }
+    if (!pendingScene_.empty()) SwapScene();
+    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    prefs_->Flush();
+}
+
+void Engine::Step(float realSeconds) {
+    realSeconds = std::max(0.0f, realSeconds);
+    time.realtimeSinceStartup += realSeconds;
+    const float dt = std::min(realSeconds, time.maximumDeltaTime);
+    time.unscaledDeltaTime = dt;
+    time.deltaTime = dt * time.timeScale;
+    time.unscaledTime += dt;
+    time.time += time.deltaTime;
+    ++time.frameCount;
+    routines.BeginFrame(time);
+
+    if (backend_) backend_->PollInput(*this, inputFeed);
+    input.BeginFrame(inputFeed);
+    StartNewComponents();
+    ui.Step(*this);
+    UpdateComponents();
+    routines.Run();
+    tweens.Update(time.deltaTime, time.unscaledDeltaTime);
+    for (AudioSource* source : FindObjectsOfType<AudioSource>())
+        source->Advance(dt);
+    EndOfFrame();
+    if (backend_) backend_->Present(*this);
+}
+
+void Engine::Quit() {
+    quitRequested_ = true;
+}
+
+void Engine::RunQuitSteps() {
+    if (quitStepsRun_) return;
+    quitStepsRun_ = true;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (Component* c = components_[i].get()) c->OnApplicationQuit();
+    }
+    prefs_->Flush();
+}
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Resources.h"
+#include "engine/Routines.h"
+#include "engine/Time.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UiInput.h"
+
+namespace engine {
+
+struct Screen {
+    int width = 1280;
+    int height = 720;
+};
+
+using SceneBuilder = std::function<void(Engine&)>;
+
+// The running game: its objects, scenes, clock, input, resources, routines, tweens and
+// stored preferences, advanced one frame at a time by Step. One exists at a time and is
+// reached through Current().
+class Engine {
+  public:
+    explicit Engine(std::unique_ptr<Prefs> prefs = nullptr, Backend* backend = nullptr);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Time time;
+    Input input;
+    InputFeed inputFeed;
+    Resources resources;
+    Routines routines;
+    TweenManager tweens;
+    UiInput ui;
+    Screen screen;
+
+    Prefs& prefs() { return *prefs_; }
+    void SetPrefs(std::unique_ptr<Prefs> prefs);
+    Backend* backend() const { return backend_; }
+    void SetBackend(Backend* backend) { backend_ = backend; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    // Takes effect at the end of the frame.
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DestroyImmediate(GameObject* object);
+    void DontDestroyOnLoad(GameObject* object);
+
+    // Live objects only: active, and not waiting to be destroyed.
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> out;
+        for (const auto& object : objects_) {
+            if (object->destroyPending_ || !object->activeInHierarchy()) continue;
+            for (const auto& c : object->components_) {
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            }
+        }
+        return out;
+    }
+    GameObject* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    void RegisterScene(const std::string& name, SceneBuilder builder);
+    bool HasScene(const std::string& name) const { return scenes_.contains(name); }
+    // Swaps scenes at the end of the frame; an unknown name logs an error.
+    void LoadScene(const std::string& name);
+    const std::string& activeScene() const { return activeScene_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+
+    // One frame of realSeconds: input, Start, UI, Update, routines, tweens, end of frame,
+    // drawing.
+    void Step(float realSeconds);
+
+    // Asks the host to stop; OnApplicationQuit runs for every component once.
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    void RunQuitSteps();
+
+    void SetTimeScale(float scale) { time.timeScale = scale < 0 ? 0 : scale; }
+
+  private:
+    friend class GameObject;
+
+    void ComponentAdded(Component& component);
+    void StopRoutinesInHierarchy(const GameObject& object);
+    void StartNewComponents();
+    void UpdateComponents();
+    void EndOfFrame();
+    void DestroyNow(GameObject* object);
+    void MarkDestroy(GameObject* object);
+    void SwapScene();
+
+    std::unique_ptr<Prefs> prefs_;
+    Backend* backend_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Ref<Component>> components_;  // creation order
+    std::vector<Ref<Component>> pendingComponentRemovals_;
+    std::map<std::string, SceneBuilder> scenes_;
+    std::string activeScene_;
+    std::string pendingScene_;
+    uint64_t nextSerial_ = 1;
+    bool quitRequested_ = false;
+    bool quitStepsRun_ = false;
+    bool destroyPending_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// What devices (or the script runner) report; applied at the start of the next frame.
+class InputFeed {
+  public:
+    void SetPointer(Vec2 screenPosition) { pointer_ = screenPosition; }
+    void SetButton(int button, bool down);
+    void SetKey(const std::string& name, bool down);
+    void SetVirtualButton(const std::string& name, bool down);
+    void SetAxis(const std::string& name, float value) { axes_[name] = value; }
+
+  private:
+    friend class Input;
+    Vec2 pointer_;
+    bool buttons_[2] = {false, false};
+    // Presses that were released again before the frame saw them still count once.
+    bool tapped_[2] = {false, false};
+    std::set<std::string> keys_, keyTaps_, virtualButtons_, virtualTaps_;
+    std::map<std::string, float> axes_;
+};
+
+// The per-frame input snapshot. Pointer positions are in screen pixels of the 1280 x 720
+// virtual screen, origin bottom left, y up. Button 0 is the primary (touch too), 1 the
+// secondary.
+class Input {
+  public:
+    void BeginFrame(InputFeed& feed);
+
+    Vec2 mousePosition() const { return pointer_; }
+    bool GetMouseButtonDown(int button) const { return Valid(button) && down_[button]; }
+    bool GetMouseButton(int button) const { return Valid(button) && held_[button]; }
+    bool GetMouseButtonUp(int button) const { return Valid(button) && up_[button]; }
+
+    bool GetKeyDown(const std::string& name) const { return keysDown_.contains(name); }
+    bool GetKey(const std::string& name) const { return keysHeld_.contains(name); }
+    bool GetKeyUp(const std::string& name) const { return keysUp_.contains(name); }
+
+    // The virtual buttons "Submit", "Cancel" and "Menu".
+    bool GetButtonDown(const std::string& name) const { return buttonsDown_.contains(name); }
+    bool GetButton(const std::string& name) const { return buttonsHeld_.contains(name); }
+    bool GetButtonUp(const std::string& name) const { return buttonsUp_.contains(name); }
+
+    // The raw axes "Horizontal" and "Vertical": -1, 0 or 1.
+    float GetAxisRaw(const std::string& name) const;
+
+  private:
+    static bool Valid(int button) { return button == 0 || button == 1; }
+    static void Advance(std::set<std::string>& held, std::set<std::string>& down,
+                        std::set<std::string>& up, const std::set<std::string>& now,
+                        std::set<std::string>& taps);
+
+    Vec2 pointer_;
+    bool down_[2] = {}, held_[2] = {}, up_[2] = {};
+    std::set<std::string> keysDown_, keysHeld_, keysUp_;
+    std::set<std::string> buttonsDown_, buttonsHeld_, buttonsUp_;
+    std::map<std::string, float> axes_;
+};
+
+}  // namespace engine

@@ -1,0 +1,333 @@
+#include "engine/prefs/Prefs.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int FORMAT_VERSION = 1;
+
+void LogError(const std::string& text) {
+    LogEvents::Raise(text, "", LogType::Error);
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+json FloatToJson(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    // Widening is exact, so the float reads back bit for bit.
+    return static_cast<double>(value);
+}
+
+std::optional<float> FloatFromJson(const json& j) {
+    if (j.is_number()) return static_cast<float>(j.get<double>());
+    if (!j.is_string()) return std::nullopt;
+    const auto& s = j.get_ref<const std::string&>();
+    if (s == "nan") return std::numeric_limits<float>::quiet_NaN();
+    if (s == "inf") return std::numeric_limits<float>::infinity();
+    if (s == "-inf") return -std::numeric_limits<float>::infinity();
+    return std::nullopt;
+}
+
+// Why an entry has the wrong shape, or empty when it is sound.
+std::string ParseEntry(const json& entry, std::variant<int, float, std::string>& out) {
+    if (!entry.is_object() || entry.size() != 1) return "is not an object with one typed value";
+    const auto it = entry.begin();
+    const std::string& type = it.key();
+    const json& v = it.value();
+    if (type == "int") {
+        if (!v.is_number_integer()) return "has an int that is not an integer";
+        if (v.is_number_unsigned()
+                ? v.get<std::uint64_t>() > INT_MAX
+                : (v.get<std::int64_t>() > INT_MAX || v.get<std::int64_t>() < INT_MIN))
+            return "has an int out of range";
+        out = v.get<int>();
+    } else if (type == "float") {
+        auto f = FloatFromJson(v);
+        if (!f) return "has a float that is not a number";
+        out = *f;
+    } else if (type == "string") {
+        if (!v.is_string()) return "has a string that is not a string";
+        out = v.get<std::string>();
+    } else {
+        return "has an unknown type \"" + type + "\"";
+    }
+    return {};
+}
+
+std::string Timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    gmtime_r(&now, &tm);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
+    return buf;
+}
+
+// Writes all of `text` to a fresh file and makes it durable; false with `error` set on failure.
+bool WriteDurably(int fd, const std::string& text, std::string& error) {
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        error = "cannot open the temporary file: " + ErrnoText();
+        ::close(fd);
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (!ok) error = "cannot write: " + ErrnoText();
+    if (ok && std::fflush(f) != 0) {
+        ok = false;
+        error = "cannot write: " + ErrnoText();
+    }
+    if (ok && ::fsync(fileno(f)) != 0) {
+        ok = false;
+        error = "cannot sync: " + ErrnoText();
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        error = "cannot close: " + ErrnoText();
+    }
+    return ok;
+}
+
+bool SyncDirectory(const std::filesystem::path& dir, std::string& error) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        error = "cannot open the directory to sync it: " + ErrnoText();
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) error = "cannot sync the directory: " + ErrnoText();
+    ::close(fd);
+    return ok;
+}
+
+}  // namespace
+
+std::unique_ptr<Prefs> Prefs::InMemory() {
+    return std::unique_ptr<Prefs>(new Prefs({}));
+}
+
+std::unique_ptr<Prefs> Prefs::OpenFile(std::filesystem::path file) {
+    std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
+    prefs->Load();
+    return prefs;
+}
+
+Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {}
+
+Prefs::~Prefs() {
+    // Last chance for changes whose earlier write failed.
+    if (dirty_) changedSinceAttempt_ = true;
+    Flush();
+}
+
+void Prefs::SetInt(const std::string& key, int value) {
+    Put(key, value);
+}
+void Prefs::SetFloat(const std::string& key, float value) {
+    Put(key, value);
+}
+void Prefs::SetString(const std::string& key, const std::string& value) {
+    Put(key, value);
+}
+
+int Prefs::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    if (auto* f = std::get_if<float>(&it->second)) {
+        if (std::isnan(*f)) return fallback;
+        const double d = *f;
+        if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+        if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+        return static_cast<int>(d);
+    }
+    return fallback;
+}
+
+float Prefs::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    if (auto* i = std::get_if<int>(&it->second)) return static_cast<float>(*i);
+    return fallback;
+}
+
+std::string Prefs::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* s = std::get_if<std::string>(&it->second)) return *s;
+    return fallback;
+}
+
+bool Prefs::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+
+void Prefs::DeleteKey(const std::string& key) {
+    if (values_.erase(key) == 0) return;
+    dirty_ = changedSinceAttempt_ = true;
+}
+
+void Prefs::DeleteAll() {
+    if (values_.empty()) return;
+    values_.clear();
+    dirty_ = changedSinceAttempt_ = true;
+}
+
+void Prefs::Put(const std::string& key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second.index() == value.index()) {
+        // Bitwise for floats, so a NaN does not count as a change every frame.
+        const bool same = std::holds_alternative<float>(value)
+                              ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
+                                    std::bit_cast<std::uint32_t>(std::get<float>(it->second))
+                              : value == it->second;
+        if (same) return;
+    }
+    values_[key] = std::move(value);
+    dirty_ = changedSinceAttempt_ = true;
+}
+
+void Prefs::Flush() {
+    if (file_.empty()) {
+        dirty_ = changedSinceAttempt_ = false;
+        return;
+    }
+    if (!changedSinceAttempt_) return;
+    changedSinceAttempt_ = false;
+    Write();
+}
+
+void Prefs::Load() {
+    std::error_code ec;
+    const auto status = std::filesystem::status(file_, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return;
+    if (ec) return MoveAside("cannot be examined: " + ec.message());
+    if (!std::filesystem::is_regular_file(status)) return MoveAside("is not a regular file");
+
+    std::ifstream in(file_, std::ios::binary);
+    if (!in) return MoveAside("cannot be opened: " + ErrnoText());
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return MoveAside("cannot be read: " + ErrnoText());
+
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        return MoveAside(std::string("is not valid JSON: ") + e.what());
+    }
+    if (!doc.is_object()) return MoveAside("is not a JSON object");
+    auto version = doc.find("version");
+    if (version == doc.end() || !version->is_number_integer())
+        return MoveAside("has no format version");
+    if (*version != FORMAT_VERSION)
+        return MoveAside("has the unknown format version " + version->dump());
+    auto values = doc.find("values");
+    if (values == doc.end() || !values->is_object()) return MoveAside("has no values object");
+
+    std::map<std::string, Value> loaded;
+    for (const auto& [key, entry] : values->items()) {
+        Value v;
+        const std::string fault = ParseEntry(entry, v);
+        if (!fault.empty()) return MoveAside("key \"" + key + "\" " + fault);
+        loaded.emplace(key, std::move(v));
+    }
+    values_ = std::move(loaded);
+}
+
+void Prefs::MoveAside(const std::string& reason) {
+    const std::filesystem::path dir = file_.parent_path();
+    const std::string base = file_.filename().string() + ".corrupt-" + Timestamp();
+    std::error_code ec;
+    std::filesystem::path aside;
+    for (int n = 0; n <= 1000 && !ec; ++n) {
+        auto candidate = dir / (n == 0 ? base : base + "-" + std::to_string(n));
+        if (!std::filesystem::exists(candidate, ec) && !ec) {
+            aside = candidate;
+            break;
+        }
+    }
+    if (aside.empty() && !ec) ec = std::make_error_code(std::errc::file_exists);
+    if (!ec) std::filesystem::rename(file_, aside, ec);
+    if (ec) {
+        // Writing now would replace the only copy of whatever the file held.
+        writeBlocked_ = true;
+        LogError("preferences file " + file_.string() + " " + reason +
+                 "; it could not be moved aside (" + ec.message() +
+                 "), so changes will not be saved");
+        return;
+    }
+    LogError("preferences file " + file_.string() + " " + reason + "; moved it to " +
+             aside.string() + " and started empty");
+}
+
+void Prefs::Write() {
+    auto fail = [this](const std::string& why) {
+        LogError("cannot save preferences to " + file_.string() + ": " + why);
+    };
+    if (writeBlocked_) return fail("the unreadable file there could not be moved aside");
+
+    json values = json::object();
+    for (const auto& [key, value] : values_) {
+        if (auto* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
+        if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
+        if (auto* s = std::get_if<std::string>(&value)) values[key] = {{"string", *s}};
+    }
+    const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
+    // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
+    const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+
+    std::filesystem::path dir = file_.parent_path();
+    if (dir.empty()) dir = ".";
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return fail("cannot create the directory: " + ec.message());
+
+    // A unique temporary name, so two writers never share one half-written file.
+    std::string tmpName = (dir / (file_.filename().string() + ".tmp-XXXXXX")).string();
+    std::vector<char> tmp(tmpName.begin(), tmpName.end());
+    tmp.push_back('\0');
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText());
+    tmpName = tmp.data();
+
+    std::string error;
+    if (!WriteDurably(fd, text, error)) {
+        ::unlink(tmpName.c_str());
+        return fail(error);
+    }
+    if (std::rename(tmpName.c_str(), file_.c_str()) != 0) {
+        error = "cannot replace the file: " + ErrnoText();
+        ::unlink(tmpName.c_str());
+        return fail(error);
+    }
+    if (!SyncDirectory(dir, error)) return fail(error);
+    dirty_ = false;
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+# Runs one script through torvane-cli and compares its output with the expected file.
+get_filename_component(actual_dir ${ACTUAL} DIRECTORY)
+file(MAKE_DIRECTORY ${actual_dir})
+execute_process(COMMAND ${CLI} ${SCRIPT} OUTPUT_FILE ${ACTUAL} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "torvane-cli exited with ${status} on ${SCRIPT}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${ACTUAL} ${EXPECTED} RESULT_VARIABLE diff)
+if(NOT diff EQUAL 0)
+  message(FATAL_ERROR "output of ${SCRIPT} differs from ${EXPECTED}; see ${ACTUAL}")
+endif()
