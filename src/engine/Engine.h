@@ -90,6 +90,8 @@ class Engine {
     void Quit();
     bool quitRequested() const { return quitRequested_; }
     void RunQuitSteps();
+    // The quit steps have run: the application is shutting down.
+    bool quitting() const { return quitStepsRun_; }
 
     void SetTimeScale(float scale) { time.timeScale = scale < 0 ? 0 : scale; }
 

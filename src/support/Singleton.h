@@ -11,7 +11,7 @@
 // scene, or makes one when there is none.
 template <class T>
 class Singleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         EnsureExists(nullptr);
         return mInstance.get();
@@ -33,10 +33,12 @@ public:
     }
 
     static void EnsureExists(engine::Transform* parent) {
-        // Nothing is re-created while the application shuts down.
-        if (isShuttingDown || !engine::Engine::HasCurrent()) return;
-        if (mInstance) return;
+        if (!engine::Engine::HasCurrent()) return;
         engine::Engine& e = engine::Engine::Current();
+        // Nothing is re-created while the application shuts down; a flag left over from an
+        // earlier engine (a test, a restart) does not count.
+        if (isShuttingDown && e.quitting()) return;
+        if (mInstance) return;
         auto found = e.FindObjectsOfType<T>();
         if (found.size() == 1) {
             mInstance = found.front();
@@ -55,7 +57,7 @@ public:
     void Awake() override { isShuttingDown = false; }
     void OnApplicationQuit() override { isShuttingDown = true; }
 
-protected:
+  protected:
     static engine::Ref<T> mInstance;
 };
 
@@ -67,7 +69,7 @@ bool Singleton<T>::isShuttingDown = false;
 // A single instance that survives scene loads.
 template <class T>
 class PersistentSingleton : public Singleton<T> {
-public:
+  public:
     void Awake() override {
         Singleton<T>::Awake();
         engine::Engine::Current().DontDestroyOnLoad(&this->gameObject());

@@ -11,6 +11,7 @@ struct Sprite {
     float width = 128;
     float height = 128;
     std::shared_ptr<void> texture;
+    std::string path;  // the picture's file for a backend to load; empty when there is none
 };
 
 }  // namespace engine

@@ -1,0 +1,28 @@
+#include "app/cli/CliOptions.h"
+
+#include "app/cli/CommandError.h"
+#include "app/cli/ScriptLine.h"
+
+CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
+    CliOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool last = i + 1 == args.size();
+        if (arg == "-h" || arg == "--help") {
+            options.help = true;
+        } else if (arg == "--prefs") {
+            if (last) throw CommandError("--prefs needs a file");
+            options.prefsFile = args[++i];
+        } else if (arg == "--seed") {
+            if (last) throw CommandError("--seed needs a number");
+            options.seed = ScriptLine("--seed " + args[++i]).UnsignedArg(0);
+        } else if (arg.size() > 1 && arg.front() == '-') {
+            throw CommandError("unknown option " + arg);
+        } else if (options.script) {
+            throw CommandError("only one script at a time");
+        } else {
+            options.script = arg;
+        }
+    }
+    return options;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The command line: torvane-cli [--prefs FILE] [--seed N] [SCRIPT]
+class CliOptions {
+  public:
+    static constexpr const char* USAGE = "usage: torvane-cli [--prefs FILE] [--seed N] [SCRIPT]";
+
+    std::optional<std::filesystem::path> prefsFile;
+    std::optional<std::uint64_t> seed;
+    // None: the script comes from standard input.
+    std::optional<std::filesystem::path> script;
+    bool help = false;
+
+    // Throws a CommandError saying what is wrong.
+    static CliOptions Parse(const std::vector<std::string>& args);
+};

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/cli/LogCollector.h"
+#include "engine/Engine.h"
+#include "engine/Math.h"
+#include "engine/headless/HeadlessBackend.h"
+
+// The game with no window: one engine on the headless backend with the game's content,
+// advanced in frames of 1/60 s and fed input the way a device would feed it.
+class GameSession {
+  public:
+    struct Settings {
+        // Without a file the store lives in memory for the run only.
+        std::optional<std::filesystem::path> prefsFile;
+        std::optional<std::uint64_t> seed;
+        std::filesystem::path assetDir;
+    };
+
+    static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
+    static constexpr int FRAMES_PER_SECOND = 60;
+
+    // Seeds first, then boots the engine and opens the main menu as the game does.
+    explicit GameSession(const Settings& settings);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    engine::Engine& engine() { return *engine_; }
+    LogCollector& log() { return log_; }
+
+    static int FramesFor(float seconds);
+
+    // One frame. False once the game has asked to quit: the host stops stepping then.
+    bool Frame();
+    bool Frames(int count);
+    bool quitRequested() const { return engine_->quitRequested(); }
+    // True after a frame that ended with a scene swap: the new scene's components start only
+    // on the next frame, so until then nothing tells what the new scene will do.
+    bool sceneJustLoaded() const { return sceneJustLoaded_; }
+
+    // Loads a scene and runs frames until it is in place and its objects have started.
+    bool OpenScene(const std::string& name);
+
+    // Pointer and buttons, delivered through the engine's input feed.
+    void PointTo(engine::Vec2 screen);
+    // Pressed on one frame, released on the next.
+    bool Click(int button);
+    bool Press(int button);
+    bool Release(int button);
+    bool TapVirtualButton(const std::string& name);
+    bool TapKey(const std::string& name);
+    // The axis reads `value` for one frame, then 0 again.
+    bool NudgeAxis(const std::string& name, float value);
+
+  private:
+    void WatchScene();
+
+    LogCollector log_;
+    engine::HeadlessBackend backend_;
+    std::unique_ptr<engine::Engine> engine_;
+    // The oldest root object of the scene; it dies when the scene is swapped out.
+    engine::Ref<engine::GameObject> sceneMarker_;
+    bool sceneJustLoaded_ = false;
+};

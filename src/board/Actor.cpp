@@ -1,0 +1,217 @@
+#include "board/Actor.h"
+
+#include <algorithm>
+
+#include "board/Attacker.h"
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "board/Enemy.h"
+#include "board/KorrinCell.h"
+#include "engine/Engine.h"
+#include "engine/grid/GridSearch.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Shortcuts.h"
+#include "match/Game.h"
+#include "progress/RankManager.h"
+#include "support/Helpers.h"
+#include "support/MonoExtensions.h"
+#include "support/SoundManager.h"
+
+std::vector<BoardPoint> Actor::GetMoves() {
+    return {};
+}
+
+std::shared_ptr<engine::Sprite> Actor::GetSprite() {
+    return GetSprite(actorSpriteName);
+}
+
+std::shared_ptr<engine::Sprite> Actor::GetSprite(const std::string& spriteName) {
+    return Helpers::GetSprite(spriteName);
+}
+
+bool Actor::IsPurple() {
+    return false;
+}
+
+Actor* Actor::SetCell(KorrinCell* newCell) {
+    cell = newCell;
+    transform().SetParent(&newCell->transform());
+    engine::DOLocalMove(transform(), {0, 0, 0}, 0.3f);
+    if (firstTurn) {
+        // A new actor shows up in place instead of sliding there.
+        for (const auto& t : engine::Engine::Current().tweens.TweensOf(&transform())) {
+            t->Complete();
+        }
+    }
+    exhausted = false;
+    UpdateColor();
+    return this;
+}
+
+void Actor::UpdateSprite() {
+    engine::GameObject& object = gameObject();
+    if (!spriteRenderer)
+        spriteRenderer = object.GetComponentInChildren<engine::SpriteRenderer>(true);
+    if (spriteRenderer) spriteRenderer->sprite = GetSprite();
+    auto childRenderer = [&](const char* name) -> engine::SpriteRenderer* {
+        engine::Transform* child = transform().Find(name);
+        if (!child) return nullptr;
+        auto* renderer = child->gameObject().GetComponent<engine::SpriteRenderer>();
+        child->gameObject().SetActive(false);
+        return renderer;
+    };
+    if (!starRenderer) starRenderer = childRenderer("Star");
+    if (!shieldRenderer) shieldRenderer = childRenderer("Shield");
+}
+
+void Actor::UpdateColor() {
+    if (!spriteRenderer) return;
+    engine::Color tint;
+    if (!isEnemy && !exhausted) {
+        tint = Constants::playerColor();
+    } else if (isEnemy) {
+        tint = spriteColor;
+    } else {
+        tint = Constants::exhaustedPlayerColor();
+    }
+    if (ShowsSplitFirstTurn()) tint = Constants::korrinGreen();
+    spriteRenderer->color = tint;
+}
+
+void Actor::Exhaust() {
+    exhausted = true;
+    UpdateColor();
+}
+
+void Actor::Refresh() {
+    exhausted = false;
+    UpdateColor();
+}
+
+bool Actor::Selectable() const {
+    return !exhausted && !isEnemy;
+}
+
+void Actor::SetCaptain(bool scale) {
+    isCaptain = true;
+    if (!starRenderer) return;
+    engine::GameObject& star = starRenderer->gameObject();
+    star.SetActive(true);
+    if (scale) {
+        star.transform().localScale = {10, 10, 10};
+        engine::DOScale(star.transform(), {0.25f, 0.25f, 0.25f}, 1);
+    }
+}
+
+void Actor::SetShielded(bool shielded) {
+    isShielded = shielded;
+    if (shieldRenderer) shieldRenderer->gameObject().SetActive(shielded);
+}
+
+std::vector<BoardPoint> Actor::GetMovesFromMovespeed(int moveSpeed) {
+    if (!cell) return {};
+    const Board* board = Board::Instance();
+    return engine::PointsInCostRange(cell->point, moveSpeed, Board::width, Board::height,
+                                     [board](BoardPoint p) {
+                                         const KorrinCell* c = board->CellAt(p);
+                                         return c && !c->isOccupied();
+                                     });
+}
+
+void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
+    Game* game = Game::Instance();
+    game->previousCell = oldCell;
+    if (newCell != oldCell) {
+        Actor* mover = oldCell->actor.get();
+        if (mover && mover->type == ActorType::Cavalry && newCell->hasEnemyUnit()) {
+            SoundManager::Instance()->PlaySound("heavy-hit");
+        } else if (!oldCell->hasEnemyUnit()) {
+            SoundManager::Instance()->PlaySound("step");
+        }
+        if (mover) {
+            newCell->SetActor(mover);
+            mover->exhausted = true;
+            mover->UpdateColor();
+            oldCell->RemoveActor();
+        }
+    }
+    Game::Deselect(false);
+    Actor* now = newCell->actor.get();
+    if (auto* attacker = dynamic_cast<Attacker*>(now)) {
+        attacker->Attack();
+    } else {
+        AttacksDone();
+    }
+}
+
+void Actor::Move(BoardPoint p) {
+    if (!cell) return;
+    KorrinCell* target = Board::Instance()->CellAt(p);
+    if (target) Move(cell.get(), target);
+}
+
+void Actor::AttacksDone() {
+    Board::Instance()->attackState = false;
+    if (isEnemy) return;
+    if (!exhausted) Exhaust();
+    Game* game = Game::Instance();
+    engine::Ref<Game> ref(game);
+    MonoExtensions::CallActionDelayed(*game, [ref] {
+        if (ref) ref->HandleMoveMade();
+    });
+}
+
+void Actor::Kill() {
+    // A second kill of a dying actor would run its death effects twice.
+    if (dying) return;
+    Game* game = Game::Instance();
+    Board* board = Board::Instance();
+    game->UpdateInventory();
+    dying = true;
+    if (!isEnemy) {
+        game->SlowDown(Constants::SLOW_DOWN_DURATION);
+        if (game->AllExhausted()) game->EndTurn();
+    }
+    if (isCaptain) {
+        if (engine::Camera* camera = engine::Camera::main()) {
+            engine::Transform& t = camera->transform();
+            for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t)) {
+                tween->Complete();
+            }
+            engine::DOShakePosition(t, 1, 50, 10, 90)->SetUpdate(true);
+        }
+    }
+    if (auto* enemy = dynamic_cast<Enemy*>(this)) {
+        RankManager::IncrementStat(StatType::EnemyKilled);
+        enemy->DeathEffect();
+    }
+    auto& inventory = game->playerUnitInventory;
+    if (auto it = std::find(inventory.begin(), inventory.end(), type); it != inventory.end()) {
+        inventory.erase(it);
+    }
+    if (KorrinCell* c = cell.get(); c && c->actor == this) c->RemoveActor();
+    std::erase_if(board->units, [this](const engine::Ref<Actor>& a) { return a == this; });
+
+    const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
+    const engine::Vec3 away = Helpers::CirclePoint(f, 2500, transform().position());
+    engine::GameObject* object = &gameObject();
+    engine::DOMove(transform(), away, 1)->SetEase(engine::Ease::Linear).OnComplete([object] {
+        object->engine().Destroy(object);
+    });
+    engine::DOScale(transform(), {300, 300, 300}, 1);
+
+    game->previousCell = nullptr;
+    game->CheckForReroll();
+    game->CheckGameOver();
+}
+
+void Actor::ScaleDelayed() {
+    engine::Ref<Actor> self(this);
+    MonoExtensions::CallActionDelayed(*this, [self] {
+        if (!self) return;
+        engine::Transform& t = self->transform();
+        const engine::Vec3 target = t.localScale;
+        t.localScale = {0, 0, 0};
+        engine::DOScale(t, target, 0.6f);
+    });
+}

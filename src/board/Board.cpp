@@ -1,0 +1,297 @@
+#include "board/Board.h"
+
+#include <algorithm>
+
+#include "board/Actor.h"
+#include "board/Attacker.h"
+#include "board/CellTerrain.h"
+#include "board/Constants.h"
+#include "board/ControlPoint.h"
+#include "board/Enemy.h"
+#include "board/KorrinCell.h"
+#include "board/Player.h"
+#include "engine/Engine.h"
+#include "engine/grid/GridSearch.h"
+#include "match/Game.h"
+#include "match/GenerationValues.h"
+#include "match/Levels.h"
+#include "support/Debug.h"
+#include "support/Helpers.h"
+#include "support/MonoExtensions.h"
+#include "units/UnitFactory.h"
+
+Attacker* Board::attacker() const {
+    return dynamic_cast<Attacker*>(attackerActor.get());
+}
+
+void Board::Awake() {
+    Singleton<Board>::Awake();
+    attackState = false;
+    BuildGrid();
+    AddPlayers();
+}
+
+engine::Vec3 Board::CellWorldPosition(BoardPoint p) const {
+    return transform().TransformPoint(map->PointToPosition(p));
+}
+
+void Board::BuildGrid() {
+    const float spacing = CELL_SIZE * 1.1f;
+    map = std::make_unique<engine::GridMap>(engine::Vec2{spacing, spacing}, width, height);
+    engine::Engine& e = engine::Engine::Current();
+    for (BoardPoint p : grid.Points()) {
+        engine::GameObject* object = e.CreateObject(p.ToString(), &transform());
+        object->transform().localScale = {1, 1, 1};
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->fillWhenNoSprite = true;
+        renderer->size = {CELL_SIZE, CELL_SIZE};
+        renderer->sortingLayer = "Board";
+        auto* cell = object->AddComponent<KorrinCell>();
+        cell->sprite = renderer;
+        cell->finalPos = map->PointToPosition(p);
+        cell->defaultColor = Constants::korrinBlue();
+        cell->SetColor(cell->defaultColor, 0);
+        cell->Init(grid, p);
+        grid.Set(p, cell);
+    }
+}
+
+void Board::AddPlayers() {
+    engine::GameObject* object =
+        engine::Engine::Current().CreateObject("Player " + std::to_string(players.size()),
+                                               playersTransform ? playersTransform.get() : nullptr);
+    object->AddComponent<Player>();
+}
+
+void Board::SetupBoard() {
+    Helpers::SetTimeScale(1);
+    Game* game = Game::Instance();
+    game->gameOver = false;
+    game->UpdateScoreText();
+    game->inputDisabled = false;
+    attackState = false;
+    for (const auto& t : terrain) {
+        if (CellTerrain* piece = t.get()) {
+            if (KorrinCell* c = piece->cell.get()) c->RemoveTerrain();
+            engine::Engine::Current().Destroy(&piece->gameObject());
+        }
+    }
+    terrain.clear();
+    if (Game::LoadedLevel()) {
+        AddActorsForLevel();
+    } else {
+        AddActors();
+    }
+    BuildGridAnimation();
+    if (game->enemyTurn) game->enemyTurn->Goto(100, false);
+    game->firstMove = true;
+    game->currentFloorTurn = 0;
+    game->unitsKilledThisTurn = 0;
+}
+
+void Board::BuildGridAnimation() {
+    buildGrid = engine::Engine::Current().tweens.NewSequence();
+    for (BoardPoint p : grid.Points()) {
+        KorrinCell* cell = grid.At(p);
+        const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
+        cell->transform().localPosition = Helpers::CirclePoint(f, 2500, cell->finalPos);
+        engine::Ref<KorrinCell> ref(cell);
+        buildGrid->AppendCallback([ref] {
+            if (ref) ref->TweenToPosition();
+        });
+        buildGrid->AppendInterval(0.02f);
+    }
+}
+
+void Board::RemoveAllActors() {
+    for (const auto& ref : units) {
+        Actor* a = ref.get();
+        if (!a) continue;
+        if (KorrinCell* c = a->cell.get()) c->RemoveActor();
+        engine::Engine::Current().Destroy(&a->gameObject());
+    }
+    units.clear();
+}
+
+void Board::AddActors() {
+    Game* game = Game::Instance();
+    generationAttempts = 1;
+    while (true) {
+        RemoveAllActors();
+        unthreatenedCells.clear();
+        for (BoardPoint p : grid.Points())
+            unthreatenedCells.push_back(grid.At(p));
+        const int first = static_cast<int>(GenerationValues::FIRST_ENEMY_ACTOR_TYPE());
+        const int last = static_cast<int>(GenerationValues::LAST_ENEMY_ACTOR_TYPE());
+        for (int kind = first; kind <= last; ++kind) {
+            const auto type = static_cast<ActorType>(kind);
+            SpawnActorsAtUnoccupiedCells(type, GenerationValues::NumOfType(type));
+        }
+        for (const auto& ref : std::vector<engine::Ref<Actor>>(units)) {
+            Actor* a = ref.get();
+            if (!a) continue;
+            a->firstTurn = false;
+            if (auto* enemy = dynamic_cast<Enemy*>(a)) {
+                for (BoardPoint p : enemy->GetEnemyAttacks()) {
+                    KorrinCell* threatened = grid.At(p);
+                    std::erase(unthreatenedCells, threatened);
+                }
+            }
+            a->ClearSplitFirstTurn();
+        }
+        std::erase_if(unthreatenedCells, [](KorrinCell* c) { return c->isOccupied(); });
+        for (BoardPoint corner :
+             {BoardPoint{0, 0}, BoardPoint{0, 7}, BoardPoint{7, 0}, BoardPoint{7, 7}}) {
+            std::erase(unthreatenedCells, grid.At(corner));
+        }
+        Helpers::Shuffle(unthreatenedCells);
+        Helpers::Shuffle(units);
+        if (unthreatenedCells.size() >= game->playerUnitInventory.size()) break;
+        ++generationAttempts;
+    }
+    for (int i = 0; i < GenerationValues::NumCaptains(); ++i) {
+        for (const auto& ref : units) {
+            Actor* a = ref.get();
+            if (a && a->isEnemy && !a->isCaptain) {
+                a->SetCaptain(false);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < GenerationValues::NumMonsterSpawners(); ++i)
+        SpawnMonsterSpawner();
+    for (ActorType kind : std::vector<ActorType>(game->playerUnitInventory)) {
+        if (SpawnActorAtUnthreatenedCell(kind)) {
+            std::erase_if(unthreatenedCells, [](KorrinCell* c) { return c->isOccupied(); });
+        }
+    }
+    if (static_cast<int>(game->playerUnitInventory.size()) <
+        GenerationValues::NewGamePlayerUnits()) {
+        SpawnActor(ActorType::Barracks, GetUnoccupiedCell());
+        engine::Ref<Game> ref(game);
+        MonoExtensions::CallActionDelayed(
+            *game,
+            [ref] {
+                if (ref) ref->ShowNextScrollText();
+            },
+            0.1f);
+    }
+    Debug::Log("Generation Attempts: {0}", generationAttempts);
+}
+
+void Board::AddActorsForLevel() {
+    RemoveAllActors();
+    Levels::Init();
+    Game* game = Game::Instance();
+    auto it = Levels::dict.find(Game::overrideLevel);
+    if (it == Levels::dict.end()) {
+        Debug::LogError("no level {0} (grid.addactorsforlevel)", Game::overrideLevel);
+        return;
+    }
+    const Level& level = it->second;
+    for (int i = 0; i < 8; ++i) {
+        const std::string row = i < static_cast<int>(level.layout.size()) ? level.layout[i] : "";
+        for (int x = 0; x < 8; ++x) {
+            const char code = x < static_cast<int>(row.size()) ? row[x] : '_';
+            if (code == '_') continue;
+            const ActorType kind = Levels::KindForCharacter(code);
+            if (kind == ActorType::None) {
+                Debug::LogError("no actor spawned for character {0} (grid.addactorsforlevel)",
+                                code);
+                continue;
+            }
+            SpawnActor(kind, grid.At({x, 7 - i}));
+        }
+        game->UpdateInventory();
+    }
+    for (int i = 0; i < level.numCaptains; ++i) {
+        for (const auto& ref : units) {
+            Actor* a = ref.get();
+            if (a && a->isEnemy && !a->isCaptain && a->type != ActorType::Box) {
+                a->SetCaptain(false);
+                break;
+            }
+        }
+    }
+    for (const auto& ref : units) {
+        if (Actor* a = ref.get(); a && a->isEnemy) a->firstTurn = false;
+    }
+    if (game->scrollText) game->scrollText->text = level.levelText;
+    game->movesRemaining = level.startingTurns;
+    game->UpdateScoreText();
+}
+
+Actor* Board::SpawnActor(ActorType type, KorrinCell* cell) {
+    if (!cell) return nullptr;
+    Actor* actor = UnitFactory::Create(type, *cell);
+    if (!actor) {
+        Debug::LogError("Actortype {0} not defined in grid.spawnactor", static_cast<int>(type));
+    }
+    return actor;
+}
+
+void Board::SpawnActorsAtUnoccupiedCells(ActorType type, int num) {
+    for (int i = 0; i < num; ++i)
+        SpawnActor(type, GetUnoccupiedCell());
+}
+
+Actor* Board::SpawnActorAtUnoccupiedCell(ActorType type) {
+    return SpawnActor(type, GetUnoccupiedCell());
+}
+
+CellTerrain* Board::SpawnMonsterSpawner() {
+    return GetUnoccupiedCell()->AddNewTerrain<ControlPoint>();
+}
+
+KorrinCell* Board::GetUnoccupiedCell() {
+    while (true) {
+        const int x = Helpers::RandomIntFromRange(0, 8);
+        const int y = Helpers::RandomIntFromRange(0, 8);
+        KorrinCell* c = grid.At({x, y});
+        if (!c->isOccupied() && !c->hasTerrain()) return c;
+    }
+}
+
+Actor* Board::SpawnActorAtUnthreatenedCell(ActorType type) {
+    // No open cell left is a gap in the rules; any free cell is better than none.
+    KorrinCell* cell = unthreatenedCells.empty() ? GetUnoccupiedCell() : GetUnthreatenedCell();
+    if (type == ActorType::Cavalry) {
+        std::vector<BoardPoint> options;
+        for (BoardPoint d :
+             {BoardPoint{0, 2}, BoardPoint{2, 0}, BoardPoint{0, -2}, BoardPoint{-2, 0},
+              BoardPoint{1, 1}, BoardPoint{-1, 1}, BoardPoint{-1, -1}, BoardPoint{1, -1}}) {
+            const BoardPoint p = cell->point + d;
+            if (Contains(p) && !grid.At(p)->isOccupied()) options.push_back(p);
+        }
+        Helpers::Shuffle(options);
+        if (!options.empty()) cell = grid.At(options.front());
+    }
+    return SpawnActor(type, cell);
+}
+
+KorrinCell* Board::GetUnthreatenedCell() {
+    std::vector<std::pair<int, KorrinCell*>> scored;
+    scored.reserve(unthreatenedCells.size());
+    for (KorrinCell* c : unthreatenedCells)
+        scored.emplace_back(GetTotalDistanceFromPlayerUnits(c), c);
+    std::stable_sort(scored.begin(), scored.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t i = 0; i < scored.size(); ++i)
+        unthreatenedCells[i] = scored[i].second;
+    KorrinCell* first = unthreatenedCells.front();
+    unthreatenedCells.erase(unthreatenedCells.begin());
+    return first;
+}
+
+int Board::GetTotalDistanceFromPlayerUnits(const KorrinCell* cell) const {
+    int total = 0;
+    for (const auto& ref : units) {
+        const Actor* a = ref.get();
+        if (!a || a->isEnemy || !a->cell) continue;
+        total += static_cast<int>(
+            engine::FindPath(cell->point, a->cell->point, width, height, [](BoardPoint) {
+                return true;
+            }).size());
+    }
+    return total;
+}

@@ -1,0 +1,329 @@
+// The board's frame input, keyboard cursor, highlights and preview icons.
+#include <algorithm>
+
+#include "board/Actor.h"
+#include "board/Attacker.h"
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "board/Enemy.h"
+#include "board/KorrinCell.h"
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "match/Game.h"
+#include "screens/PopupManager.h"
+#include "support/Debug.h"
+#include "support/Helpers.h"
+#include "support/SoundManager.h"
+
+namespace {
+bool Contains(const std::vector<BoardPoint>& points, BoardPoint p) {
+    return std::find(points.begin(), points.end(), p) != points.end();
+}
+}  // namespace
+
+bool Board::PopupOpen() const {
+    PopupManager* popups = PopupManager::GetPrivateInstance();
+    return popups && popups->HasOpenPopup();
+}
+
+void Board::Update() {
+    engine::Engine& e = engine::Engine::Current();
+    const engine::Input& input = e.input;
+    HandleKeyboardInput();
+    Game* game = Game::Instance();
+    if (game->inputDisabled || PopupOpen()) return;
+
+    const engine::Vec2 pointer = input.mousePosition();
+    const engine::Vec3 screen{pointer.x, pointer.y, 0};
+    engine::Camera* camera = engine::Camera::main();
+    worldPosition = camera ? camera->ScreenToWorldPoint(screen)
+                           : engine::Vec3{screen.x - e.screen.width / 2.0f,
+                                          screen.y - e.screen.height / 2.0f, 0};
+    worldPosition.z = 0;
+    point = map->PositionToPoint(transform().InverseTransformPoint(worldPosition));
+
+    if (input.GetMouseButton(0) || input.GetMouseButton(1)) {
+        if (cursorPos && cursor) cursor->transform().SetPosition(Constants::FAR_POS);
+        cursorPos = nullptr;
+    }
+    if (cursorPos) point = cursorPos->point;
+    if (input.GetMouseButtonUp(0)) {
+        LeftClick();
+        // Buttons on screen take their own clicks.
+        if (!e.ui.pointerOverUi() || cursorPos) {
+            if (Contains(point)) {
+                grid.At(point)->HandleCellClicked();
+            } else {
+                game->TryRewindMoveBool();
+            }
+        }
+    }
+    if (input.GetMouseButtonUp(1)) RightClick();
+    if (input.GetMouseButton(0)) RightClickHold();
+    if (attackState && !attackPoints.empty() && icons.empty() && ::Contains(attackPoints, point)) {
+        iconPoint = point;
+        ShowAttackIcons(attacker(), point);
+    }
+    if (input.GetMouseButton(0)) LeftClickHold();
+    if (!(iconPoint == point) && !icons.empty() && !input.GetMouseButton(1)) RemoveIcons();
+    if (input.GetMouseButtonUp(0) || input.GetButtonUp("Submit")) game->UpdateUndoButton();
+}
+
+void Board::HandleKeyboardInput() {
+    if (PopupOpen()) return;
+    const engine::Engine& e = engine::Engine::Current();
+    const engine::Input& input = e.input;
+    const bool moved = ProcessSingleArrowKeys();
+    const float dt = e.time.unscaledDeltaTime;
+    if (xKeyboardDelay < SCROLL_DELAY && xAxisHeld) xKeyboardDelay += dt;
+    if (yKeyboardDelay < SCROLL_DELAY && yAxisHeld) yKeyboardDelay += dt;
+    if (!moved) ProcessScrolling();
+    if (input.GetButtonUp("Submit") && cursorPos) cursorPos->HandleCellClicked();
+    if (input.GetButtonUp("Cancel") && cursorPos) RightClick();
+    if (input.GetButton("Cancel")) RightClickHold();
+}
+
+bool Board::ProcessSingleArrowKeys() {
+    const engine::Input& input = engine::Engine::Current().input;
+    bool moved = false;
+    const float h = input.GetAxisRaw("Horizontal");
+    const float v = input.GetAxisRaw("Vertical");
+    if (h != 0 && !xAxisHeld) {
+        if (h == 1) {
+            HandleCursorMove({1, 0});
+            Debug::Log("RightButtonDown");
+            xKeyboardDelay = 0;
+            moved = true;
+        } else if (h == -1) {
+            HandleCursorMove({-1, 0});
+            xKeyboardDelay = 0;
+            moved = true;
+        }
+        xAxisHeld = true;
+    }
+    if (v != 0 && !yAxisHeld) {
+        if (v == 1) {
+            HandleCursorMove({0, 1});
+            yKeyboardDelay = 0;
+            moved = true;
+        } else if (v == -1) {
+            HandleCursorMove({0, -1});
+            yKeyboardDelay = 0;
+            moved = true;
+        }
+        yAxisHeld = true;
+    }
+    if (h == 0) {
+        xAxisHeld = false;
+        xKeyboardDelay = 0;
+    }
+    if (v == 0) {
+        yAxisHeld = false;
+        yKeyboardDelay = 0;
+    }
+    return moved;
+}
+
+void Board::ProcessScrolling() {
+    const engine::Input& input = engine::Engine::Current().input;
+    if (xKeyboardDelay >= SCROLL_DELAY) {
+        const float h = input.GetAxisRaw("Horizontal");
+        if (h == 1) {
+            HandleCursorMove({1, 0});
+            xKeyboardDelay = SCROLL_TICK;
+        } else if (h == -1) {
+            HandleCursorMove({-1, 0});
+            xKeyboardDelay = SCROLL_TICK;
+        }
+    }
+    if (yKeyboardDelay >= SCROLL_DELAY) {
+        const float v = input.GetAxisRaw("Vertical");
+        if (v == 1) {
+            HandleCursorMove({0, 1});
+            yKeyboardDelay = SCROLL_TICK;
+        } else if (v == -1) {
+            HandleCursorMove({0, -1});
+            yKeyboardDelay = SCROLL_TICK;
+        }
+    }
+}
+
+void Board::HandleCursorMove(BoardPoint dir) {
+    BoardPoint next{3, 3};
+    if (cursorPos) next = grid.Wrap(cursorPos->point + dir);
+    cursorPos = grid.At(next);
+    if (cursor) cursor->transform().SetPosition(cursorPos->transform().position());
+}
+
+void Board::LeftClick() {
+    Attacker* a = attacker();
+    if (!a) return;
+    const engine::Color c =
+        a->IsPurple() ? Constants::korrinPurple() * 1.2f : Constants::korrinRed();
+    for (const auto& icon : icons) {
+        if (icon) icon->color = c;
+    }
+}
+
+void Board::LeftClickHold() {
+    Attacker* a = attacker();
+    if (!a) return;
+    const engine::Color c =
+        a->IsPurple() ? Constants::korrinPurple() * 1.5f : Constants::korrinRed() * 2.0f;
+    for (const auto& icon : icons) {
+        if (icon) icon->color = c;
+    }
+}
+
+void Board::RightClick() {
+    if (Game::Instance()->TryRewindMoveBool()) SoundManager::Instance()->PlaySound("chime");
+}
+
+void Board::RightClickHold() {
+    if (attackState || Game::Instance()->selectedCell || !Contains(point)) return;
+    if (icons.empty() || !(iconPoint == point)) ShowIcons(point);
+}
+
+void Board::SelectCell(KorrinCell* cell) {
+    if (cell) cell->HandleCellClicked();
+}
+
+void Board::ShowIcons(BoardPoint p) {
+    iconPoint = p;
+    RemoveIcons();
+    const auto& inventory = Game::Instance()->playerUnitInventory;
+    if (std::find(inventory.begin(), inventory.end(), ActorType::Wizard) != inventory.end()) {
+        ShowMirrorIcons(p);
+    }
+    KorrinCell* c = grid.At(p);
+    if (c && c->isOccupied() && c->hasEnemyUnit()) ShowEnemyAttackIcons(p);
+}
+
+engine::SpriteRenderer* Board::CreateIcon(KorrinCell* cell) {
+    engine::Engine& e = engine::Engine::Current();
+    engine::GameObject* object = e.resources.Instantiate(e, "Icon");
+    if (!object) return nullptr;
+    object->transform().SetParent(&cell->transform(), false);
+    object->transform().localPosition = {0, 0, 0};
+    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+    if (renderer) icons.emplace_back(renderer);
+    return renderer;
+}
+
+void Board::ShowMirrorIcons(BoardPoint p) {
+    for (BoardPoint q : {p, BoardPoint{width - 1 - p.x, height - 1 - p.y}}) {
+        KorrinCell* c = grid.At(q);
+        if (!c) continue;
+        if (auto* icon = CreateIcon(c)) icon->color = Constants::korrinPurple();
+        iconCells.push_back(c);
+    }
+}
+
+void Board::ShowEnemyAttackIcons(BoardPoint p) {
+    KorrinCell* c = grid.At(p);
+    auto* enemy = c ? dynamic_cast<Enemy*>(c->actor.get()) : nullptr;
+    if (!enemy) return;
+    for (BoardPoint q : enemy->GetEnemyAttacks()) {
+        if (!Contains(q)) continue;
+        if (auto* icon = CreateIcon(grid.At(q))) icon->color = Constants::korrinRed();
+    }
+}
+
+void Board::ShowAttackIcons(Attacker* a, BoardPoint p) {
+    if (!a) return;
+    const bool forceMage = attackerActor && attackerActor->type == ActorType::ForceMage;
+    for (BoardPoint q : a->GetPointsToDamage(p)) {
+        if (!Contains(q)) continue;
+        KorrinCell* c = grid.At(q);
+        auto* icon = CreateIcon(c);
+        iconCells.push_back(c);
+        if (icon && a->IsPurple()) icon->color = Constants::korrinPurple();
+        if (forceMage) {
+            if (auto* arrow = CreateIcon(c)) {
+                arrow->sprite = Helpers::GetSprite("plain-arrow");
+                arrow->color = Constants::korrinPurple();
+                arrow->transform().localEulerAngles.z =
+                    45 + 22.5f * static_cast<float>(icons.size());
+            }
+        }
+    }
+}
+
+void Board::RemoveIcons() {
+    engine::Engine& e = engine::Engine::Current();
+    for (const auto& icon : icons) {
+        if (icon) e.Destroy(&icon->gameObject());
+    }
+    icons.clear();
+    iconCells.clear();
+}
+
+void Board::RemovePaladinIcons() {
+    engine::Engine& e = engine::Engine::Current();
+    for (const auto& icon : paladinIcons) {
+        if (icon) e.Destroy(&icon->gameObject());
+    }
+    paladinIcons.clear();
+}
+
+void Board::HighlightMoves(Actor* a) {
+    if (!a) return;
+    highlightedPoints = a->GetMoves();
+    std::erase_if(highlightedPoints, [this](BoardPoint p) { return !Contains(p); });
+    for (BoardPoint p : highlightedPoints)
+        grid.At(p)->SetColor(Constants::korrinYellow(), 0);
+    if (a->type != ActorType::Paladin) return;
+    for (const auto& ref : units) {
+        Actor* other = ref.get();
+        if (!other || other->type != ActorType::Wizard || !other->cell) continue;
+        engine::Engine& e = engine::Engine::Current();
+        engine::GameObject* object = e.resources.Instantiate(e, "Icon");
+        if (!object) continue;
+        object->transform().SetParent(&other->cell->transform(), false);
+        object->transform().localPosition = {0, 0, 0};
+        if (auto* icon = object->GetComponent<engine::SpriteRenderer>()) {
+            icon->sprite = Helpers::GetSprite("interdiction");
+            icon->color = Constants::korrinRed();
+            paladinIcons.emplace_back(icon);
+        }
+    }
+}
+
+void Board::RemoveHighlightedMoves() {
+    std::erase_if(highlightedPoints, [this](BoardPoint p) { return !Contains(p); });
+    for (BoardPoint p : highlightedPoints) {
+        KorrinCell* c = grid.At(p);
+        if (!(c->color() == c->defaultColor)) c->SetColor(c->defaultColor, 0);
+    }
+    highlightedPoints.clear();
+}
+
+bool Board::HighlightAttacks(Actor* a) {
+    auto* asAttacker = dynamic_cast<Attacker*>(a);
+    if (!asAttacker) return false;
+    attackerActor = a;
+    attackPoints = asAttacker->GetPointsToAttack();
+    std::erase_if(attackPoints, [this](BoardPoint p) { return !Contains(p); });
+    for (BoardPoint p : attackPoints) {
+        KorrinCell* c = grid.At(p);
+        c->SetColor(Constants::korrinRed(), 0);
+        if (asAttacker->IsPurple()) c->SetColor(Constants::korrinPurple(), 0);
+    }
+    return !attackPoints.empty();
+}
+
+void Board::RemoveHighlightedAttacks() {
+    for (BoardPoint p : attackPoints) {
+        KorrinCell* c = grid.At(p);
+        if (c && !(c->color() == c->defaultColor)) c->SetColor(c->defaultColor, 0);
+    }
+    RemoveIcons();
+    attackPoints.clear();
+}
+
+bool Board::AttackerIsHelper() const {
+    const Actor* a = attackerActor.get();
+    if (!a) return false;
+    return a->type == ActorType::Wizard || a->type == ActorType::ForceMage ||
+           a->type == ActorType::Reaper;
+}

@@ -1,0 +1,17 @@
+#include "board/Enemy.h"
+
+#include "match/Game.h"
+#include "support/Debug.h"
+
+void Enemy::AutoMove() {
+    Debug::LogError("shouldn't get here (Enemy.AutoMove)");
+}
+
+std::vector<BoardPoint> Enemy::GetEnemyAttacks() {
+    Debug::LogError("shouldn't get here (Enemy.GetEnemyAttacks)");
+    return {};
+}
+
+void Enemy::DeathEffect() {
+    ++Game::Instance()->unitsKilledThisTurn;
+}

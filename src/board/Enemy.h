@@ -1,0 +1,14 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Actor.h"
+
+// The base of every enemy kind and board object: its automatic move, its threat, and what
+// its death does.
+class Enemy : public Actor {
+  public:
+    virtual void AutoMove();
+    virtual std::vector<BoardPoint> GetEnemyAttacks();
+    virtual void DeathEffect();
+};

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "board/ActorType.h"
+#include "engine/Object.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/Button.h"
+#include "match/GameMode.h"
+#include "support/Singleton.h"
+
+class Actor;
+class CellTerrain;
+class KorrinCell;
+
+// The match controller: turns, the enemy phase, floors, modes, results, the band's
+// inventory and the match screen's counters and buttons.
+class Game : public Singleton<Game> {
+  public:
+    // Match settings, written by the menus before the scene "game" loads; they outlive it.
+    static GameMode gameMode;
+    static bool rerollsDisabled;
+    static bool firstRerollCheck;
+    static std::vector<ActorType> practicePlayerUnits;
+    static int practiceRank;
+    static int overrideLevel;
+    static bool& darkWorld;
+    static bool timed;
+    static bool noAds;
+
+    // Scene references, set by the scene builder.
+    engine::Ref<engine::TextMesh> scoreTextMesh;
+    engine::Ref<engine::TextMesh> turnsTextMesh;
+    engine::Ref<engine::TextMesh> versionText;
+    engine::Ref<engine::GameObject> scrollObject;
+    engine::Ref<engine::TextMesh> scrollText;
+    engine::Ref<engine::GameObject> retryText;
+    engine::Ref<engine::GameObject> goalObject;
+    engine::Ref<engine::GameObject> dividerObject;
+    engine::Ref<engine::GameObject> helpPingPong;
+    engine::Ref<engine::GameObject> androidHud;
+    std::vector<engine::Ref<engine::GameObject>> androidObjects;
+    engine::Ref<engine::Button> undoButton;
+    engine::Ref<engine::Button> helpButton;
+    engine::Ref<engine::Button> resetButton;
+    engine::Ref<engine::Button> dividerButton;
+    engine::Ref<engine::Button> controlsButton;
+    std::shared_ptr<const engine::AudioClip> victoryClip;
+    std::shared_ptr<const engine::AudioClip> defeatClip;
+
+    engine::Ref<KorrinCell> selectedCell;
+    engine::Ref<KorrinCell> previousCell;
+    bool inputDisabled = false;
+    std::vector<ActorType> playerUnitInventory;
+    int currentLevel = 1;
+    int movesRemaining = 10;
+    int secondsRemaining = 60;
+    float mSecondTick = 0;
+    std::vector<ActorType> playerUnitShuffler;
+    int playerUnitShufflerIndex = 0;
+    bool speedUpMode = false;
+    float slowdownTimeLeft = 0;
+    bool gameInProgress = false;
+    int currentFloorTurn = 0;
+    int unitsKilledThisTurn = 0;
+    bool gameOver = false;
+    bool mGoToNextTutorialLevel = false;
+    bool isEnemyTurn = false;
+    bool firstMove = true;
+    std::shared_ptr<engine::Sequence> enemyTurn;
+    std::vector<engine::Ref<Actor>> enemiesToMove;
+    std::vector<engine::Ref<Actor>> preMoveActors;
+    std::vector<engine::Ref<CellTerrain>> cellTerrainToCheck;
+
+    static bool RankedMatch() { return gameMode == GameMode::Ranked; }
+    static bool LoadedLevel() { return gameMode == GameMode::Level; }
+    static bool EndlessMode() {
+        return gameMode == GameMode::Placement || gameMode == GameMode::Endless;
+    }
+    static bool TimedMode() { return gameMode == GameMode::Endless && timed; }
+
+    // Turn loop.
+    static void Deselect(bool removePaladinIcons);
+    void HandleMoveMade();
+    bool AllExhausted() const;
+    void CheckAllExhausted();
+    void EndTurn();
+    bool CheckGameOver();
+    void CheckForReroll();
+    void UpdateInventory();
+    void RefreshPlayerUnits();
+    void SlowDown(float duration);
+    void TryRewindMove();
+    bool TryRewindMoveBool();
+    void UpdateUndoButton();
+
+    // Modes and floors.
+    void NewGame();
+    void HandleFloorStarted();
+    void LoadMainMenu();
+
+    // Inventory and match screen.
+    ActorType AddNewPlayerUnit();
+    void UpdateScoreText();
+    void ShowNextScrollText();
+    void HandleHelpButton();
+
+    void Start() override;
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    void PreMoveAction(Actor& actor);
+    void MoveEnemy(Actor& actor);
+    void EnemyTurnOver();
+    void SetAllUnshielded();
+    void CheckUnitsKilled();
+    ActorType GetRandomOffensiveActorType();
+
+    void LoadLevel();
+    void Tick();
+    void FloorCleared();
+    void NextLevel();
+    void NextTutorialLevel();
+    void GameOver(const std::string& text, bool playerWon);
+    void ProcessPlacement();
+    void HandleVictoryClicked();
+    void ClearLevel(bool goToNext);
+    void LostLevel();
+    void LoadGameLevel();
+    void LoadRank1LightWorldMatch();
+
+    void CreatePlayerUnitShuffler();
+    void NextPlayerUnit();
+    void HandleEscapeButton();
+    void HandleResetButton();
+    void HandleDividerButton();
+    void ControlsButtonClicked();
+    void EnableInput();
+    void StopHelpArrow();
+};

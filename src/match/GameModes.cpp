@@ -1,0 +1,347 @@
+// Match start, floors, modes and results.
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "engine/Engine.h"
+#include "match/Game.h"
+#include "match/GenerationValues.h"
+#include "match/LevelType.h"
+#include "match/Levels.h"
+#include "progress/AchievementManager.h"
+#include "progress/RankManager.h"
+#include "progress/SaveManager.h"
+#include "screens/MainMenu.h"
+#include "screens/PopupManager.h"
+#include "support/Helpers.h"
+#include "support/MonoExtensions.h"
+#include "support/MusicManager.h"
+#include "support/SoundManager.h"
+#include "support/WorldSetting.h"
+
+GameMode Game::gameMode = GameMode::Ranked;
+bool Game::rerollsDisabled = false;
+bool Game::firstRerollCheck = true;
+std::vector<ActorType> Game::practicePlayerUnits;
+int Game::practiceRank = 1;
+int Game::overrideLevel = -1;
+bool& Game::darkWorld = WorldSetting::darkWorld;
+bool Game::timed = false;
+bool Game::noAds = true;
+
+namespace {
+const char* kTurnsOut =
+    "You failed to clear out the ruffians before reinforcements arrived. Retreat!";
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos;
+         at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+}  // namespace
+
+void Game::Start() {
+    // A match started without the main menu still needs the tutorial progress loaded.
+    Levels::Init();
+    if (androidHud) androidHud->SetActive(true);
+    for (const auto& object : androidObjects) {
+        if (object) object->SetActive(false);
+    }
+    UpdateUndoButton();
+    if (RankManager::Instance()->mCurrentRank > 1 || LoadedLevel()) {
+        StopHelpArrow();
+    } else if (gameMode == GameMode::Placement) {
+        PopupManager::Instance()->ShowPopupOneButton(
+            "The Torvane placment match is used to estimate what rank you should be at.\nGet as "
+            "far as you can without running out of turns or units, and you will be placed at "
+            "that rank.",
+            nullptr, false, "PopupOneButton");
+    } else if (gameMode == GameMode::Ranked) {
+        PopupManager::Instance()->ShowPopupOneButton(
+            "Welcome to Torvane! Help is on the right. Tap your units (black) to move and "
+            "attack.",
+            nullptr, false, "PopupOneButton");
+    }
+    if (versionText) versionText->text = "v " + Constants::VERSION_NUMBER;
+    NewGame();
+    if (retryText) retryText->SetActive(LoadedLevel());
+}
+
+void Game::NewGame() {
+    rerollsDisabled = false;
+    firstRerollCheck = true;
+    isEnemyTurn = false;
+    mSecondTick = 0;
+    if (dividerObject) dividerObject->SetActive(SaveManager::GetInt("dividerEnabled") == 1);
+    CreatePlayerUnitShuffler();
+    if (LoadedLevel()) {
+        LoadLevel();
+        return;
+    }
+    if (goalObject) {
+        goalObject->SetActive(RankedMatch() && RankManager::Instance()->mCurrentRank == 1);
+    }
+    if (scrollObject) scrollObject->SetActive(false);
+    MusicManager::Instance()->PlayNextClip();
+    MusicManager::Instance()->PlayNextClip();
+    GenerationValues::NewGamePrint();
+    RankManager::Instance()->HideRankDisplay();
+    currentLevel = 1;
+    secondsRemaining = 60;
+    movesRemaining = GenerationValues::NewGameMovesRemaining();
+    playerUnitInventory.clear();
+    Helpers::Shuffle(playerUnitShuffler);
+    for (ActorType kind : practicePlayerUnits)
+        playerUnitInventory.push_back(kind);
+    while (static_cast<int>(playerUnitInventory.size()) < GenerationValues::NewGamePlayerUnits()) {
+        AddNewPlayerUnit();
+    }
+    Board::Instance()->SetupBoard();
+    CheckForReroll();
+}
+
+void Game::LoadLevel() {
+    Board::Instance()->SetupBoard();
+}
+
+void Game::HandleFloorStarted() {
+    if (enemyTurn) enemyTurn->Goto(100, false);
+    firstMove = true;
+    currentFloorTurn = 0;
+    unitsKilledThisTurn = 0;
+}
+
+void Game::Tick() {
+    if (!TimedMode() || isEnemyTurn) return;
+    --secondsRemaining;
+    UpdateScoreText();
+    if (secondsRemaining < 0) secondsRemaining = 0;
+    if (secondsRemaining == 0) GameOver(kTurnsOut, false);
+}
+
+void Game::FloorCleared() {
+    RankManager::IncrementStat(StatType::FloorCleared);
+    Deselect(true);
+    CheckUnitsKilled();
+    if (RankedMatch()) {
+        if (currentFloorTurn == 1) AchievementManager::CheckAchivement(Achievement::ClearFloorIn1);
+        if (playerUnitInventory.size() == 1) {
+            AchievementManager::CheckAchivement(Achievement::ClearFloorWith1Left);
+        }
+    }
+    if (LoadedLevel()) {
+        if (overrideLevel == static_cast<int>(LevelType::FirstLevel)) {
+            AchievementManager::CheckAchivement(Achievement::WinTutorialMatch);
+        }
+        if (overrideLevel == static_cast<int>(LevelType::LastLightLevel)) {
+            AchievementManager::CheckAchivement(Achievement::FinishLightWorldTutorials);
+        }
+        if (overrideLevel == static_cast<int>(LevelType::LastDarkLevel)) {
+            AchievementManager::CheckAchivement(Achievement::FinishDarkWorldTutorials);
+        }
+    }
+    RankManager* ranks = RankManager::Instance();
+    if (EndlessMode()) ranks->SetRank(ranks->mCurrentRank + 1, gameMode == GameMode::Endless);
+    if (currentLevel >= 3 && !EndlessMode()) {
+        SoundManager::Instance()->PlaySound("fanfare_full");
+        GameOver("The enemy ranks scatter and flee before you.", true);
+        inputDisabled = true;
+        return;
+    }
+    SoundManager::Instance()->PlaySound("fanfare");
+    ++currentLevel;
+    if (gameMode == GameMode::Endless) ranks->SaveEndless();
+    if (enemyTurn && enemyTurn->IsPlaying()) enemyTurn->Goto(100, false);
+    mGoToNextTutorialLevel = false;
+    inputDisabled = true;
+
+    std::string text = "You have cleared the floor of ruffians!";
+    if (!EndlessMode()) {
+        std::string remaining = "\n{0} floors remaining...";
+        ReplaceAll(remaining, "{0}", std::to_string(4 - currentLevel));
+        if (currentLevel == 3) ReplaceAll(remaining, "floors", "floor");
+        text += remaining;
+    }
+    engine::Ref<Game> self(this);
+    auto call = [self](void (Game::*method)()) {
+        return [self, method] {
+            if (self) (self.get()->*method)();
+        };
+    };
+    PopupManager* popups = PopupManager::Instance();
+    if (!LoadedLevel()) {
+        popups->ShowPopupOneButton(text, call(&Game::NextLevel), true, "PopupOneButton");
+    } else if (auto next = Levels::dict.find(overrideLevel + 1); next != Levels::dict.end()) {
+        if (darkWorld || !next->second.darkWorld) {
+            popups->ShowPopupTwoButtons("You have cleared the floor of ruffians!", "Next!",
+                                        call(&Game::NextTutorialLevel), "Main Menu",
+                                        call(&Game::NextLevel), true);
+            UpdateInventory();
+            return;
+        }
+        Levels::LevelCompleted(overrideLevel);
+        popups->ShowPopupOneButton(
+            "Final Light World tutorial clear!\n\nPlay some Light World then come back for the "
+            "Dark World tutorial!\n\nCongratulations!",
+            call(&Game::LoadRank1LightWorldMatch), true, "PopupOneButton");
+    } else {
+        popups->ShowPopupOneButton("All tutorial levels clear! \n\nCongratulations!",
+                                   call(&Game::NextLevel), true, "PopupOneButton");
+    }
+    UpdateInventory();
+}
+
+void Game::NextLevel() {
+    if (LoadedLevel()) {
+        GameOver("Level cleared", true);
+        return;
+    }
+    GenerationValues::PrintParams();
+    movesRemaining += GenerationValues::LevelClearMovesRemaining();
+    secondsRemaining += 45;
+    UpdateInventory();
+    if (EndlessMode()) {
+        CreatePlayerUnitShuffler();
+        const size_t n = playerUnitInventory.size();
+        playerUnitInventory.clear();
+        movesRemaining = std::min(movesRemaining - 1, 10);
+        for (size_t i = 0; i < n; ++i)
+            AddNewPlayerUnit();
+        CheckForReroll();
+    }
+    if (static_cast<int>(playerUnitInventory.size()) < GenerationValues::MaxPlayerUnits()) {
+        AddNewPlayerUnit();
+    }
+    if (playerUnitInventory.size() <= 1) AddNewPlayerUnit();
+    Board::Instance()->SetupBoard();
+    Deselect(true);
+    isEnemyTurn = false;
+    inputDisabled = false;
+}
+
+void Game::NextTutorialLevel() {
+    mGoToNextTutorialLevel = true;
+    NextLevel();
+}
+
+void Game::GameOver(const std::string& text, bool playerWon) {
+    UpdateInventory();
+    gameInProgress = false;
+    if (auto clip = playerWon ? victoryClip : defeatClip) MusicManager::Instance()->PlayClip(clip);
+    currentLevel = 0;
+    inputDisabled = true;
+    engine::Ref<Game> self(this);
+    if (LoadedLevel()) {
+        if (playerWon) {
+            ClearLevel(mGoToNextTutorialLevel);
+        } else {
+            MonoExtensions::CallActionDelayed(
+                *this,
+                [self] {
+                    if (self) self->LostLevel();
+                },
+                0.7f);
+        }
+        return;
+    }
+    PopupManager* popups = PopupManager::Instance();
+    if (gameMode == GameMode::Placement) {
+        popups->ShowPopupTwoButtons(
+            "Would you like to set your rank to " +
+                std::to_string(RankManager::Instance()->mCurrentRank) + "?",
+            "Yes",
+            [self] {
+                if (self) self->ProcessPlacement();
+            },
+            "No",
+            [self] {
+                if (self) self->LoadMainMenu();
+            },
+            true);
+        return;
+    }
+    if (RankedMatch() && playerWon && playerUnitInventory.size() == 1) {
+        AchievementManager::CheckAchivement(Achievement::WinWith1Left);
+    }
+    RankManager::Instance()->ProcessResult(playerWon);
+    auto clicked = [self] {
+        if (self) self->HandleVictoryClicked();
+    };
+    if (gameMode == GameMode::Endless) {
+        popups->ShowPopupOneButton("Well done!\n\nAn astonishing result, commander!", clicked, true,
+                                   "PopupOneButton");
+    } else {
+        popups->ShowPopupOneButton(text, clicked, false, "VictoryScreen");
+    }
+}
+
+void Game::ProcessPlacement() {
+    RankManager::Instance()->ProcessResult(false);
+    LoadMainMenu();
+}
+
+void Game::HandleVictoryClicked() {
+    if (RankedMatch()) {
+        NewGame();
+        return;
+    }
+    if (gameMode == GameMode::Practice || gameMode == GameMode::Level) {
+        MainMenu::menuToOpen = MenuToOpen::Level;
+    } else if (gameMode == GameMode::Endless) {
+        MainMenu::menuToOpen = MenuToOpen::Bonus;
+    } else {
+        MainMenu::menuToOpen = MenuToOpen::Main;
+    }
+    engine::Engine::Current().LoadScene("mainmenu");
+}
+
+void Game::ClearLevel(bool goToNext) {
+    Levels::LevelCompleted(overrideLevel);
+    engine::Engine::Current().tweens.KillAll();
+    gameInProgress = false;
+    if (goToNext) {
+        ++overrideLevel;
+        if (auto next = Levels::dict.find(overrideLevel); next != Levels::dict.end()) {
+            darkWorld = next->second.darkWorld;
+        }
+        LoadGameLevel();
+    } else {
+        MainMenu::menuToOpen = MenuToOpen::Main;
+        LoadMainMenu();
+    }
+}
+
+void Game::LostLevel() {
+    engine::Engine::Current().tweens.KillAll();
+    gameInProgress = false;
+    MainMenu::menuToOpen = MenuToOpen::Level;
+    engine::Ref<Game> self(this);
+    PopupManager::Instance()->ShowPopupTwoButtons(
+        "You stroke your chin and ponder: 'there must be a better way...' \n\nRetry?", "Retry!",
+        [self] {
+            if (self) self->LoadGameLevel();
+        },
+        "Main Menu",
+        [self] {
+            if (self) self->LoadMainMenu();
+        },
+        false);
+}
+
+void Game::LoadGameLevel() {
+    engine::Engine::Current().LoadScene("game");
+}
+
+void Game::LoadRank1LightWorldMatch() {
+    gameMode = GameMode::Ranked;
+    practicePlayerUnits.clear();
+    darkWorld = false;
+    engine::Engine::Current().LoadScene("game");
+}
+
+void Game::LoadMainMenu() {
+    RankManager::Instance()->Exit();
+    engine::Engine::Current().LoadScene("mainmenu");
+    Helpers::SetTimeScale(1);
+}

@@ -1,0 +1,172 @@
+// The band's draw order and the match screen: counters, the prisoner's tip, the buttons.
+#include <algorithm>
+
+#include "board/Constants.h"
+#include "engine/Engine.h"
+#include "match/Game.h"
+#include "match/GenerationValues.h"
+#include "progress/RankManager.h"
+#include "progress/SaveManager.h"
+#include "screens/HelpPage.h"
+#include "screens/PopupManager.h"
+#include "support/Helpers.h"
+#include "support/SoundManager.h"
+
+void Game::OnEnable() {
+    engine::Ref<Game> self(this);
+    auto bind = [&](engine::Ref<engine::Button>& button, void (Game::*method)()) {
+        if (!button) return;
+        button->onClick.AddListener([self, method] {
+            if (self) (self.get()->*method)();
+        });
+    };
+    bind(undoButton, &Game::TryRewindMove);
+    bind(helpButton, &Game::HandleHelpButton);
+    bind(resetButton, &Game::HandleEscapeButton);
+    bind(dividerButton, &Game::HandleDividerButton);
+    bind(controlsButton, &Game::ControlsButtonClicked);
+}
+
+void Game::OnDisable() {
+    for (auto* button : {&undoButton, &helpButton, &resetButton, &dividerButton, &controlsButton}) {
+        if (*button) (*button)->onClick.RemoveAllListeners();
+    }
+}
+
+void Game::Update() {
+    const engine::Engine& e = engine::Engine::Current();
+    mSecondTick += e.time.deltaTime;
+    if (mSecondTick >= 1) {
+        Tick();
+        mSecondTick -= 1;
+    }
+    if (e.input.GetKeyDown("R")) HandleResetButton();
+    if (e.input.GetButtonDown("Menu")) HandleEscapeButton();
+    if (inputDisabled && slowdownTimeLeft > 0) {
+        slowdownTimeLeft -= e.time.unscaledDeltaTime;
+        if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);
+    }
+}
+
+void Game::CreatePlayerUnitShuffler() {
+    playerUnitShuffler.clear();
+    const int first = static_cast<int>(GenerationValues::MinPlayerUnitActorType());
+    const int last = static_cast<int>(GenerationValues::MaxPlayerUnitActorType());
+    for (int kind = first; kind <= last; ++kind) {
+        playerUnitShuffler.push_back(static_cast<ActorType>(kind));
+    }
+}
+
+void Game::NextPlayerUnit() {
+    ++playerUnitShufflerIndex;
+    if (playerUnitShufflerIndex >= static_cast<int>(playerUnitShuffler.size())) {
+        playerUnitShufflerIndex = 0;
+    }
+}
+
+ActorType Game::AddNewPlayerUnit() {
+    if (playerUnitShuffler.empty()) return ActorType::None;
+    NextPlayerUnit();
+    if (playerUnitInventory.size() < playerUnitShuffler.size()) {
+        auto has = [this](ActorType kind) {
+            return std::find(playerUnitInventory.begin(), playerUnitInventory.end(), kind) !=
+                   playerUnitInventory.end();
+        };
+        while (has(playerUnitShuffler[static_cast<size_t>(playerUnitShufflerIndex)])) {
+            NextPlayerUnit();
+        }
+    }
+    const ActorType kind = playerUnitShuffler[static_cast<size_t>(playerUnitShufflerIndex)];
+    playerUnitInventory.push_back(kind);
+    return kind;
+}
+
+void Game::UpdateScoreText() {
+    if (scoreTextMesh) {
+        scoreTextMesh->text =
+            (LoadedLevel() ? "Level: " : "Floor: ") + std::to_string(currentLevel);
+    }
+    const engine::Color color =
+        movesRemaining < 6 ? Constants::korrinCoral
+                           : (darkWorld ? Constants::textColor() : Constants::korrinLightBlue);
+    if (turnsTextMesh) {
+        turnsTextMesh->text = TimedMode() ? Helpers::FormatTimeMinutesSeconds(secondsRemaining)
+                                          : "Turns: " + std::to_string(movesRemaining);
+        turnsTextMesh->color = color;
+    }
+    if (movesRemaining <= 5) SoundManager::Instance()->PlaySound("chime");
+}
+
+void Game::ShowNextScrollText() {
+    if (scrollText) {
+        scrollText->text = "Prisoner's tip:\n" + RankManager::Instance()->GetNextScrollTip();
+    }
+    if (scrollObject) scrollObject->SetActive(true);
+}
+
+void Game::HandleEscapeButton() {
+    PopupManager* popups = PopupManager::Instance();
+    engine::GameObject* help = HelpPage::Instance()->currentHelpObject();
+    if (popups->HasOpenPopup() || (help && help->activeInHierarchy())) return;
+    inputDisabled = true;
+    std::string text = "Quit to Main Menu?";
+    if (gameInProgress) text += "\n(Quitting a game in progress counts as a loss)";
+    engine::Ref<Game> self(this);
+    popups->ShowPopupTwoButtons(
+        text, "Yes",
+        [self] {
+            if (self) self->LoadMainMenu();
+        },
+        "No",
+        [self] {
+            if (self) self->EnableInput();
+        },
+        false);
+}
+
+void Game::HandleResetButton() {
+    if (!LoadedLevel()) return;
+    inputDisabled = true;
+    engine::Ref<Game> self(this);
+    PopupManager::Instance()->ShowPopupTwoButtons(
+        "Restart Level?", "Yes",
+        [self] {
+            if (self) self->LoadGameLevel();
+        },
+        "No",
+        [self] {
+            if (self) self->EnableInput();
+        },
+        false);
+}
+
+void Game::HandleHelpButton() {
+    TryRewindMoveBool();
+    StopHelpArrow();
+    if (engine::GameObject* help = HelpPage::Instance()->currentHelpObject()) {
+        help->SetActive(!help->activeSelf());
+    }
+    SoundManager::Instance()->PlaySound("click");
+}
+
+void Game::HandleDividerButton() {
+    const int value = SaveManager::GetInt("dividerEnabled") == 1 ? 0 : 1;
+    SaveManager::SetInt("dividerEnabled", value);
+    if (dividerObject) dividerObject->SetActive(value == 1);
+}
+
+void Game::ControlsButtonClicked() {
+    PopupManager::Instance()->ShowPopupOneButton(
+        "Controls:\nArrow Keys or WASD to move cursor.\nZ or Enter to Select.\nX or Backspace "
+        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.",
+        nullptr, true, "PopupOneButton");
+}
+
+void Game::EnableInput() {
+    inputDisabled = false;
+}
+
+void Game::StopHelpArrow() {
+    if (!helpPingPong) return;
+    engine::Engine::Current().tweens.KillTarget(&helpPingPong->transform());
+}

@@ -1,0 +1,319 @@
+// The turn loop: actions, the end of the player's turn, the enemy phase, the reroll rule,
+// the take-back and the slow motion.
+#include <algorithm>
+
+#include "board/Actor.h"
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "board/ControlPoint.h"
+#include "board/KorrinCell.h"
+#include "engine/tween/Shortcuts.h"
+#include "match/Game.h"
+#include "progress/AchievementManager.h"
+#include "progress/RankManager.h"
+#include "support/Helpers.h"
+#include "support/MonoExtensions.h"
+#include "units/Archer.h"
+#include "units/Dwarf.h"
+#include "units/Imp.h"
+
+void Game::Deselect(bool removePaladinIcons) {
+    Board* board = Board::Instance();
+    Game* game = Instance();
+    if (removePaladinIcons) board->RemovePaladinIcons();
+    if (KorrinCell* selected = game->selectedCell.get()) {
+        selected->SetColor(selected->defaultColor, 0);
+        game->selectedCell = nullptr;
+    }
+    board->RemoveHighlightedMoves();
+    board->RemoveHighlightedAttacks();
+}
+
+void Game::HandleMoveMade() {
+    if (firstMove) {
+        ++currentFloorTurn;
+        firstMove = false;
+    }
+    Helpers::SetTimeScale(1);
+    if (!LoadedLevel() && scrollObject) scrollObject->SetActive(false);
+    if (RankedMatch()) gameInProgress = true;
+    previousCell = nullptr;
+    if (!CheckGameOver() && AllExhausted()) EndTurn();
+}
+
+bool Game::AllExhausted() const {
+    for (const auto& ref : Board::Instance()->units) {
+        const Actor* a = ref.get();
+        if (a && !a->isEnemy && !a->exhausted) return false;
+    }
+    return true;
+}
+
+void Game::CheckAllExhausted() {
+    if (AllExhausted()) EndTurn();
+}
+
+bool Game::CheckGameOver() {
+    const auto& units = Board::Instance()->units;
+    const bool captainLeft = std::any_of(units.begin(), units.end(),
+                                         [](const auto& ref) { return ref && ref->isCaptain; });
+    if (!captainLeft && !gameOver) {
+        gameOver = true;
+        engine::Ref<Game> self(this);
+        MonoExtensions::CallActionDelayed(
+            *this,
+            [self] {
+                if (self) self->FloorCleared();
+            },
+            0.3f);
+    }
+    return inputDisabled;
+}
+
+void Game::EndTurn() {
+    if (isEnemyTurn) return;
+    RankManager::IncrementStat(StatType::TurnDone);
+    isEnemyTurn = true;
+    firstMove = true;
+    CheckUnitsKilled();
+    unitsKilledThisTurn = 0;
+    if (gameOver) return;
+    SetAllUnshielded();
+    speedUpMode = false;
+    if (!TimedMode()) --movesRemaining;
+    if (turnsTextMesh) {
+        engine::Transform& t = turnsTextMesh->transform();
+        for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t))
+            tween->Complete();
+        const float strength = static_cast<float>(std::max(20 - movesRemaining, 5));
+        engine::DOShakePosition(t, 1, strength, 10, 90, false)->SetUpdate(true);
+    }
+    UpdateScoreText();
+    if (movesRemaining == 0) {
+        GameOver("You failed to clear out the ruffians before reinforcements arrived. Retreat!",
+                 false);
+        return;
+    }
+    inputDisabled = true;
+
+    Board* board = Board::Instance();
+    enemyTurn = engine::Engine::Current().tweens.NewSequence();
+    enemyTurn->Pause();
+    engine::Ref<Game> self(this);
+    preMoveActors.clear();
+    for (const auto& ref : std::vector<engine::Ref<Actor>>(board->units)) {
+        Actor* a = ref.get();
+        if (a && a->isEnemy && (a->type == ActorType::Archer || a->type == ActorType::Beholder)) {
+            PreMoveAction(*a);
+        }
+    }
+    for (const auto& ref : board->units) {
+        if (auto* imp = dynamic_cast<Imp*>(ref.get()); imp && imp->isEnemy) imp->CacheMoves();
+    }
+    cellTerrainToCheck.clear();
+    for (const auto& ref : board->terrain) {
+        auto* spawner = dynamic_cast<ControlPoint*>(ref.get());
+        if (!spawner) continue;
+        cellTerrainToCheck.emplace_back(spawner);
+        enemyTurn->AppendCallback([self] {
+            if (!self || self->cellTerrainToCheck.empty()) return;
+            engine::Ref<CellTerrain> next = self->cellTerrainToCheck.front();
+            self->cellTerrainToCheck.erase(self->cellTerrainToCheck.begin());
+            if (auto* s = dynamic_cast<ControlPoint*>(next.get())) s->StartTurn();
+        });
+        enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
+    }
+    std::vector<engine::Ref<Actor>> enemies;
+    for (const auto& ref : board->units) {
+        if (ref && ref->isEnemy) enemies.push_back(ref);
+    }
+    // Kind number decides, highest first; one kind keeps its board order.
+    std::stable_sort(enemies.begin(), enemies.end(), [](const auto& a, const auto& b) {
+        return static_cast<int>(a->type) > static_cast<int>(b->type);
+    });
+    enemiesToMove.clear();
+    for (const auto& ref : enemies) {
+        if (ref) MoveEnemy(*ref);
+    }
+    enemyTurn->AppendCallback([self] {
+        if (self) self->EnemyTurnOver();
+    });
+    if (!gameOver) enemyTurn->Play();
+}
+
+void Game::PreMoveAction(Actor& actor) {
+    if (actor.firstTurn) return;
+    preMoveActors.emplace_back(&actor);
+    engine::Ref<Game> self(this);
+    enemyTurn->AppendCallback([self] {
+        if (!self || self->preMoveActors.empty()) return;
+        engine::Ref<Actor> next = self->preMoveActors.front();
+        self->preMoveActors.erase(self->preMoveActors.begin());
+        if (auto* archer = dynamic_cast<Archer*>(next.get())) archer->FireArrow();
+    });
+    enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
+}
+
+void Game::MoveEnemy(Actor& actor) {
+    if (!actor.firstTurn) {
+        enemiesToMove.emplace_back(&actor);
+        engine::Ref<Game> self(this);
+        enemyTurn->AppendCallback([self] {
+            if (!self || self->enemiesToMove.empty()) return;
+            engine::Ref<Actor> next = self->enemiesToMove.front();
+            self->enemiesToMove.erase(self->enemiesToMove.begin());
+            auto* enemy = dynamic_cast<Enemy*>(next.get());
+            if (enemy && !enemy->dying) enemy->AutoMove();
+        });
+        enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
+    }
+    actor.firstTurn = false;
+}
+
+void Game::EnemyTurnOver() {
+    UpdateInventory();
+    if (playerUnitInventory.empty()) {
+        GameOver("All your torvane have fallen in battle.", false);
+        return;
+    }
+    Dwarf::RecheckBuffs();
+    for (const auto& ref : Board::Instance()->units) {
+        if (Actor* a = ref.get()) {
+            a->firstTurn = false;
+            a->ClearSplitFirstTurn();
+        }
+    }
+    Helpers::SetTimeScale(1);
+    CheckGameOver();
+    inputDisabled = false;
+    isEnemyTurn = false;
+    RefreshPlayerUnits();
+    engine::Ref<Game> self(this);
+    MonoExtensions::CallActionDelayed(
+        *this,
+        [self] {
+            if (!self) return;
+            self->UpdateInventory();
+            if (self->playerUnitInventory.empty()) {
+                self->GameOver("All your torvane have fallen in battle.", false);
+            }
+        },
+        1.0f);
+}
+
+void Game::SetAllUnshielded() {
+    for (const auto& ref : Board::Instance()->units) {
+        if (Actor* a = ref.get()) a->SetShielded(false);
+    }
+}
+
+void Game::CheckUnitsKilled() {
+    if (RankedMatch() && unitsKilledThisTurn >= AchievementManager::SINGLE_TURN_UNITS_KILLED) {
+        AchievementManager::CheckAchivement(Achievement::KillXSingleTurn);
+    }
+}
+
+void Game::UpdateInventory() {
+    playerUnitInventory.clear();
+    for (const auto& ref : Board::Instance()->units) {
+        const Actor* a = ref.get();
+        if (a && !a->isEnemy) playerUnitInventory.push_back(a->type);
+    }
+}
+
+ActorType Game::GetRandomOffensiveActorType() {
+    std::vector<ActorType> kinds =
+        darkWorld ? std::vector<ActorType>{ActorType::Barbarian, ActorType::Weaver}
+                  : std::vector<ActorType>{ActorType::Warrior, ActorType::Cavalry};
+    Helpers::Shuffle(kinds);
+    return kinds.front();
+}
+
+void Game::CheckForReroll() {
+    if (playerUnitInventory.empty() || rerollsDisabled) return;
+    Board* board = Board::Instance();
+    bool anyOffensive = false, anyOther = false;
+    for (const auto& ref : board->units) {
+        const Actor* a = ref.get();
+        if (!a || a->isEnemy) continue;
+        (a->isOffensiveUnit ? anyOffensive : anyOther) = true;
+    }
+    if (!anyOffensive && anyOther) {
+        if (firstRerollCheck && gameMode == GameMode::Practice) {
+            rerollsDisabled = true;
+            firstRerollCheck = false;
+            return;
+        }
+        auto it = std::find_if(board->units.begin(), board->units.end(), [](const auto& ref) {
+            return ref && !ref->isEnemy && !ref->isOffensiveUnit;
+        });
+        if (it != board->units.end()) {
+            Actor* old = it->get();
+            KorrinCell* cell = old->cell.get();
+            board->units.erase(it);
+            auto inv = std::find(playerUnitInventory.begin(), playerUnitInventory.end(), old->type);
+            if (inv != playerUnitInventory.end() && cell) {
+                playerUnitInventory.erase(inv);
+                cell->RemoveActor();
+                const bool wasExhausted = old->exhausted;
+                engine::Engine::Current().DestroyImmediate(&old->gameObject());
+                const ActorType kind = GetRandomOffensiveActorType();
+                playerUnitInventory.push_back(kind);
+                Actor* fresh = board->SpawnActor(kind, cell);
+                if (fresh && wasExhausted) {
+                    fresh->exhausted = true;
+                    fresh->UpdateColor();
+                }
+            }
+        }
+    }
+    firstRerollCheck = false;
+    UpdateInventory();
+}
+
+void Game::RefreshPlayerUnits() {
+    for (const auto& ref : Board::Instance()->units) {
+        if (Actor* a = ref.get()) {
+            a->exhausted = false;
+            a->UpdateColor();
+        }
+    }
+}
+
+void Game::SlowDown(float duration) {
+    if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(Constants::SLOW_DOWN_AMOUNT);
+    slowdownTimeLeft = duration;
+}
+
+void Game::TryRewindMove() {
+    TryRewindMoveBool();
+}
+
+bool Game::TryRewindMoveBool() {
+    Board* board = Board::Instance();
+    bool result = false;
+    if (previousCell && board->attackState) {
+        if (Actor* unit = board->attackerActor.get()) {
+            unit->Move(previousCell->point);
+            previousCell = nullptr;
+            unit->exhausted = false;
+            unit->UpdateColor();
+        }
+        board->attackState = false;
+        Deselect(true);
+        result = true;
+    }
+    if (!board->attackState) {
+        Deselect(true);
+        result = true;
+    }
+    UpdateUndoButton();
+    return result;
+}
+
+void Game::UpdateUndoButton() {
+    if (!undoButton) return;
+    const Board* board = Board::Instance();
+    const bool show = (previousCell && board->attackState) || !board->highlightedPoints.empty();
+    undoButton->gameObject().SetActive(show);
+}

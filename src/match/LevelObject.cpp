@@ -1,0 +1,105 @@
+#include "match/LevelObject.h"
+
+#include "match/Game.h"
+#include "match/Levels.h"
+#include "support/MonoExtensions.h"
+
+namespace {
+
+engine::Color Rgb(int r, int g, int b) {
+    return {static_cast<float>(r) / 255, static_cast<float>(g) / 255, static_cast<float>(b) / 255,
+            1};
+}
+
+constexpr float LOAD_DELAY = 0.3f;
+
+}  // namespace
+
+void LevelObject::OnEnable() {
+    Listen();
+}
+
+// The template sets the references after the component is added, so listening starts here
+// at the latest.
+void LevelObject::Start() {
+    Listen();
+}
+
+void LevelObject::Listen() {
+    if (!levelButton || listenedButton_ == levelButton) return;
+    listenedButton_ = levelButton;
+    engine::Ref<LevelObject> self(this);
+    // The button only reaches the level while this component is shown.
+    levelButton->onClick.AddListener([self] {
+        if (self && self->isActiveAndEnabled()) self->StartLevel();
+    });
+}
+
+void LevelObject::SetDarkWorld() {
+    const engine::Color green = Rgb(110, 165, 68);
+    if (levelNumTextMesh) levelNumTextMesh->color = green;
+    if (checkMark) checkMark->color = green;
+    if (levelButton) {
+        if (auto* box = levelButton->gameObject().GetComponent<engine::SpriteRenderer>()) {
+            box->color = Rgb(31, 46, 53);
+        }
+    }
+}
+
+void LevelObject::StartLevel() {
+    Levels::Init();
+    if (starting_ || !Levels::dict.contains(levelNum)) return;
+    starting_ = true;
+    if (loadingScreen) loadingScreen->SetActive(true);
+    const int level = levelNum;
+    MonoExtensions::CallActionDelayed(
+        *this,
+        [level] {
+            Game::practicePlayerUnits.clear();
+            Game::gameMode = GameMode::Level;
+            Game::overrideLevel = level;
+            Game::darkWorld = Levels::dict.at(level).darkWorld;
+            engine::Engine::Current().LoadScene("game");
+        },
+        LOAD_DELAY);
+}
+
+engine::GameObject* LevelObject::Create(engine::Engine& e) {
+    engine::GameObject* root = e.CreateObject(TEMPLATE_NAME);
+    auto* level = root->AddComponent<LevelObject>();
+
+    engine::GameObject* buttonObject = e.CreateObject("levelButton", &root->transform());
+    auto* box = buttonObject->AddComponent<engine::SpriteRenderer>();
+    box->size = {84, 84};
+    box->fillWhenNoSprite = true;
+    box->color = Rgb(60, 60, 60);
+    box->sortingLayer = "UI";
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    button->size = {84, 84};
+
+    engine::GameObject* numberObject =
+        e.CreateObject("levelNumTextMesh", &buttonObject->transform());
+    auto* number = numberObject->AddComponent<engine::TextMesh>();
+    number->fontSize = 36;
+    number->sortingOrder = 210;
+
+    engine::GameObject* checkObject = e.CreateObject("checkMark", &root->transform());
+    checkObject->transform().localPosition = {30, -30, 0};
+    auto* check = checkObject->AddComponent<engine::SpriteRenderer>();
+    check->size = {36, 36};
+    check->sortingLayer = "UI";
+    check->sortingOrder = 5;
+    if (e.resources.HasSprite("check-mark")) check->sprite = e.resources.GetSprite("check-mark");
+    checkObject->SetActive(false);
+
+    level->levelButton = button;
+    level->levelNumTextMesh = number;
+    level->checkMark = check;
+    level->boxSpriteUp = box->sprite;
+    level->Listen();
+    return root;
+}
+
+void LevelObject::RegisterTemplate(engine::Resources& resources) {
+    resources.RegisterTemplate(TEMPLATE_NAME, [](engine::Engine& e) { return Create(e); });
+}

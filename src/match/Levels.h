@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "board/ActorType.h"
+#include "match/Level.h"
+
+// The tutorial levels and which of them the player has completed.
+class Levels {
+  public:
+    Levels() = delete;
+
+    static std::map<int, Level> dict;
+    // Character i - 1 is 'y' when level i is completed, 'n' when not.
+    static std::string levelsCompleted;
+
+    // Builds the levels and loads the completion string, the first time only.
+    static void Init();
+    static void LoadLevelsCompleted();
+    static void ResetSave();
+    static void LevelCompleted(int level);
+    static bool IsComplete(int level);
+
+    // None for '_' and for any character that is no layout code.
+    static ActorType KindForCharacter(char code);
+    // '_' for None, '?' for a kind without a layout code.
+    static char CharacterForKind(ActorType kind);
+};

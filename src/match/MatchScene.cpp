@@ -1,0 +1,120 @@
+#include "match/MatchScene.h"
+
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Shortcuts.h"
+#include "match/Game.h"
+#include "match/Levels.h"
+#include "match/UiFactory.h"
+#include "progress/RankManager.h"
+#include "screens/HelpPage.h"
+#include "screens/PopupManager.h"
+#include "support/Helpers.h"
+#include "support/MusicBank.h"
+#include "support/MusicManager.h"
+#include "support/SoundManager.h"
+
+namespace {
+
+constexpr engine::Vec3 kBoardCentre{-170, 0, 0};
+constexpr float kPanelX = 400;
+
+engine::GameObject* Cursor(engine::Engine& e) {
+    engine::GameObject* cursor = e.CreateObject("cursor");
+    auto* renderer = cursor->AddComponent<engine::SpriteRenderer>();
+    renderer->fillWhenNoSprite = true;
+    renderer->size = {Board::CELL_SIZE + 6, Board::CELL_SIZE + 6};
+    renderer->color = {1, 1, 1, 0.28f};
+    renderer->sortingLayer = "Icons";
+    renderer->sortingOrder = -1;
+    cursor->transform().SetPosition(Constants::FAR_POS);
+    return cursor;
+}
+
+engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
+    engine::GameObject* arrow = e.CreateObject("helpPingPong");
+    arrow->transform().localPosition = target + engine::Vec3{-150, 0, 0};
+    auto* renderer = arrow->AddComponent<engine::SpriteRenderer>();
+    renderer->sprite =
+        e.resources.HasSprite("plain-arrow") ? Helpers::GetSprite("plain-arrow") : nullptr;
+    renderer->size = {44, 44};
+    renderer->color = Constants::korrinLightBlue;
+    renderer->sortingLayer = "UI";
+    engine::DOLocalMove(arrow->transform(), target + engine::Vec3{-125, 0, 0}, 0.6f)
+        ->SetLoops(-1, engine::LoopType::Yoyo);
+    return arrow;
+}
+
+engine::GameObject* Divider(engine::Engine& e) {
+    engine::GameObject* divider = e.CreateObject("dividerObject");
+    divider->transform().localPosition = kBoardCentre;
+    const float span = Board::CELL_SIZE * 1.1f * Board::width;
+    for (engine::Vec2 size : {engine::Vec2{span, 3}, engine::Vec2{3, span}}) {
+        auto* line = UiFactory::Panel(e, "dividerLine", {0, 0, 0}, size, {1, 1, 1, 0.35f},
+                                      &divider->transform());
+        line->sortingLayer = "Icons";
+    }
+    divider->SetActive(false);
+    return divider;
+}
+
+}  // namespace
+
+void MatchScene::Build(engine::Engine& e) {
+    Levels::Init();
+    engine::GameObject* cameraObject = e.CreateObject("Main Camera");
+    cameraObject->AddComponent<engine::Camera>();
+
+    e.CreateObject("SoundManager")->AddComponent<SoundManager>();
+    auto* music = e.CreateObject("MusicManager")->AddComponent<MusicManager>();
+    music->lightWorldClips = MusicBank::LightWorldTracks();
+    music->darkWorldClips = MusicBank::DarkWorldTracks();
+    e.CreateObject("PopupManager")->AddComponent<PopupManager>();
+    e.CreateObject("RankManager")->AddComponent<RankManager>();
+    e.CreateObject("HelpPage")->AddComponent<HelpPage>();
+
+    engine::GameObject* boardObject = e.CreateObject("Board");
+    boardObject->transform().localPosition = kBoardCentre;
+    Board* board = boardObject->AddComponent<Board>();
+    board->unitsTransform = &boardObject->transform();
+    board->cursor = Cursor(e);
+
+    // Made inactive so its fields are set before it wakes and subscribes to its buttons.
+    engine::GameObject* gameObject = e.CreateObject("Game");
+    gameObject->SetActive(false);
+    Game* game = gameObject->AddComponent<Game>();
+    game->scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {kPanelX, 300, 0}, 34);
+    game->turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {kPanelX, 255, 0}, 34);
+    game->helpButton = UiFactory::Button(e, "helpButton", "Help", {kPanelX, 185, 0});
+    game->undoButton = UiFactory::Button(e, "undoButton", "Undo", {kPanelX, 120, 0});
+    game->resetButton = UiFactory::Button(e, "resetButton", "Quit", {kPanelX, 55, 0});
+    game->controlsButton =
+        UiFactory::Button(e, "controlsButton", "Controls", {kPanelX - 95, -315, 0}, {170, 48});
+    game->dividerButton =
+        UiFactory::Button(e, "dividerButton", "Divider", {kPanelX + 95, -315, 0}, {170, 48});
+    game->helpPingPong = HelpArrow(e, {kPanelX - 90, 185, 0});
+
+    engine::SpriteRenderer* scroll = UiFactory::Panel(e, "scrollObject", {kPanelX, -150, 0},
+                                                      {400, 180}, {0.2f, 0.16f, 0.1f, 0.9f});
+    game->scrollObject = &scroll->gameObject();
+    game->scrollText = UiFactory::Text(e, "scrollText", "", {0, 0, 0}, 24, &scroll->transform());
+    game->scrollText->wrapWidth = 380;
+    game->scrollText->sortingOrder = scroll->sortingOrder + 1;
+    scroll->gameObject().SetActive(false);
+
+    game->goalObject =
+        &UiFactory::Text(e, "goalObject", "Kill every enemy with a star to clear the floor.",
+                         {kBoardCentre.x, -335, 0}, 24)
+             ->gameObject();
+    game->retryText = &UiFactory::Text(e, "retryText", "Press R to restart the level.",
+                                       {kBoardCentre.x, -335, 0}, 24)
+                           ->gameObject();
+    game->retryText->SetActive(false);
+    game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);
+    game->dividerObject = Divider(e);
+    game->androidHud = e.CreateObject("androidHud");
+    game->victoryClip = MusicBank::VictoryTune();
+    game->defeatClip = MusicBank::DefeatTune();
+    gameObject->SetActive(true);
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <SDL_events.h>
+#include <SDL_gamecontroller.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/InputMapping.h"
+#include "platform/sdl/Viewport.h"
+
+namespace engine {
+class InputFeed;
+}
+
+namespace platform {
+
+// The window's size in points and in pixels, and where the virtual screen sits in it.
+struct PointerGeometry {
+    Viewport viewport;
+    int windowWidth = 1280;
+    int windowHeight = 720;
+    int outputWidth = 1280;
+    int outputHeight = 720;
+};
+
+// Turns mouse, touch, keyboard and game controller events into the engine's input feed.
+// Keys and buttons that mean the same thing (Z and Enter, the d-pad and the stick) are
+// merged, so letting go of one while another is held keeps the meaning held.
+class DeviceInput {
+  public:
+    DeviceInput() = default;
+    ~DeviceInput();
+    DeviceInput(const DeviceInput&) = delete;
+    DeviceInput& operator=(const DeviceInput&) = delete;
+
+    void SetGeometry(const PointerGeometry& geometry) { geometry_ = geometry; }
+    // Call before the frame's events.
+    void BeginPoll(engine::InputFeed& feed);
+    void Handle(const SDL_Event& event, engine::InputFeed& feed);
+    // Call after the frame's events: a direction pressed and released again within one frame
+    // still pushes its axis for that frame.
+    void EndPoll(engine::InputFeed& feed);
+    // Lets go of everything held, as when the window loses focus.
+    void ReleaseAll(engine::InputFeed& feed);
+
+    size_t controllerCount() const { return pads_.size(); }
+
+  private:
+    struct Pad {
+        SDL_GameController* controller = nullptr;
+        std::set<SDL_GameControllerButton> held;
+        std::map<std::string, int> sticks;  // axis name -> -1, 0 or 1
+    };
+
+    void Pointer(float windowX, float windowY, engine::InputFeed& feed);
+    void Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed);
+    void Finger(const SDL_TouchFingerEvent& finger, engine::InputFeed& feed);
+    void AddController(int deviceIndex);
+    void RemoveController(SDL_JoystickID id, engine::InputFeed& feed);
+    // Recomputes the merged virtual buttons and axes from what is held.
+    void Refresh(engine::InputFeed& feed);
+    int AxisNow(const std::string& axis) const;
+
+    PointerGeometry geometry_;
+    std::map<SDL_Keycode, KeyBinding> heldKeys_;
+    std::map<SDL_JoystickID, Pad> pads_;
+    std::set<std::string> virtualHeld_;
+    // Directions pressed during this poll, and the axes of those already released again.
+    std::set<SDL_Keycode> keysPressedNow_;
+    std::set<std::pair<SDL_JoystickID, SDL_GameControllerButton>> padPressedNow_;
+    std::map<std::string, int> axisTaps_;
+    bool fingerDown_ = false;
+    SDL_FingerID primaryFinger_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine {
+class Engine;
+}
+
+namespace platform {
+
+struct RunOptions {
+    // Stops after this many frames; a negative count runs until the game quits.
+    int maxFrames = -1;
+    // Steps each frame by this many seconds instead of the real time elapsed, for runs that
+    // must come out the same every time (screenshots).
+    float fixedStep = 0;
+};
+
+// Steps the engine with the real time elapsed, at its target frame rate, sleeping between
+// frames, until it asks to quit (or the frame count is reached); then runs its quit steps.
+// Returns the number of frames run.
+int RunLoop(engine::Engine& engine, const RunOptions& options = {});
+
+}  // namespace platform

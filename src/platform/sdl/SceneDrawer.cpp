@@ -1,0 +1,206 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/ProgressBar.h"
+
+namespace platform {
+
+namespace {
+
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+// SDL turns clockwise on a y-down screen, the engine counter-clockwise on a y-up one.
+double SdlAngle(float worldDegrees) {
+    const double a = std::fmod(-static_cast<double>(worldDegrees), 360.0);
+    return a < 0 ? a + 360.0 : a;
+}
+
+bool Upright(double angle) {
+    return angle < 0.01 || angle > 359.99;
+}
+
+void Tint(SDL_Texture* texture, const engine::Color& c) {
+    SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
+    SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+const engine::Camera* MainCamera(const engine::Engine& engine) {
+    for (const engine::Camera* c : engine.FindObjectsOfType<engine::Camera>()) {
+        if (c->isMain && c->isActiveAndEnabled()) return c;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SDL_FPoint SceneDrawer::Projection::ToOutput(float worldX, float worldY, float worldZ) const {
+    const engine::Vec3 s = camera
+                               ? camera->WorldToScreenPoint({worldX, worldY, worldZ})
+                               : engine::Vec3{worldX + screenWidth / 2, worldY + screenHeight / 2, 0};
+    return {viewport.OutputX(s.x), viewport.OutputY(s.y)};
+}
+
+SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
+    : renderer_(renderer), sprites_(renderer), texts_(renderer, std::move(fontFile)) {
+    white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (white_) {
+        const Uint32 pixel = 0xFFFFFFFFu;
+        SDL_UpdateTexture(white_, nullptr, &pixel, sizeof pixel);
+        SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+SceneDrawer::~SceneDrawer() {
+    if (white_) SDL_DestroyTexture(white_);
+}
+
+void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
+    SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
+    Projection p;
+    p.camera = MainCamera(engine);
+    p.viewport = viewport;
+    p.screenWidth = static_cast<float>(engine.screen.width);
+    p.screenHeight = static_cast<float>(engine.screen.height);
+    const float units = p.camera && p.camera->orthographicSize > 0
+                            ? p.screenHeight / (2 * p.camera->orthographicSize)
+                            : 1.0f;
+    p.pixelsPerUnit = units * viewport.scale;
+
+    // The bars take the background too, so a window of another shape shows no seams.
+    const engine::Color bg = p.camera ? p.camera->backgroundColor : engine::Color::Black();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
+    SDL_RenderClear(renderer_);
+    const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)),
+                        static_cast<int>(std::lround(viewport.y)),
+                        static_cast<int>(std::lround(viewport.virtualWidth * viewport.scale)),
+                        static_cast<int>(std::lround(viewport.virtualHeight * viewport.scale))};
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    CollectDrawItems(engine, items_);
+    for (const DrawItem& item : items_) {
+        if (item.sprite) {
+            DrawSprite(*item.sprite, p);
+        } else if (item.text) {
+            DrawText(*item.text, p);
+        } else if (item.bar) {
+            DrawBar(*item.bar, p);
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool SceneDrawer::Visible(const SDL_FRect& r) const {
+    return r.x < outputWidth_ && r.y < outputHeight_ && r.x + r.w > 0 && r.y + r.h > 0;
+}
+
+void SceneDrawer::FillRect(const SDL_FRect& rect, float angle, const engine::Color& color) {
+    if (Upright(angle)) {
+        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
+                               Channel(color.a));
+        SDL_RenderFillRectF(renderer_, &rect);
+    } else if (white_) {
+        Tint(white_, color);
+        SDL_RenderCopyExF(renderer_, white_, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const Projection& p) {
+    if (r.color.a <= 0) return;
+    const engine::Transform& t = r.transform();
+    const engine::Vec3 scale = t.lossyScale();
+    const float w = r.size.x * std::abs(scale.x) * p.pixelsPerUnit;
+    const float h = r.size.y * std::abs(scale.y) * p.pixelsPerUnit;
+    if (w <= 0 || h <= 0) return;
+    const engine::Vec3 pos = t.position();
+    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
+    const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    // Any turn stays inside the circle around the corners.
+    const float reach = std::hypot(w, h) / 2;
+    if (!Visible({c.x - reach, c.y - reach, 2 * reach, 2 * reach})) return;
+    const double angle = SdlAngle(t.worldRotationZ());
+
+    if (!r.sprite) {
+        FillRect(dst, static_cast<float>(angle), r.color);
+        return;
+    }
+    SDL_Texture* texture = sprites_.Get(*r.sprite);
+    if (!texture) return;
+    Tint(texture, r.color);
+    int flip = SDL_FLIP_NONE;
+    if (r.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    if (Upright(angle) && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
+    if (text.color.a <= 0) return;
+    const engine::Transform& t = text.transform();
+    const engine::Vec3 scale = t.lossyScale();
+    const float sx = std::abs(scale.x), sy = std::abs(scale.y);
+    if (sx == 0 || sy == 0) return;
+    // Rendered at the size without the object's scale, so a punch or a pop-in scales the
+    // texture rather than rendering the text again every frame.
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * p.pixelsPerUnit));
+    const int wrapPixels =
+        text.wrapWidth > 0 ? static_cast<int>(std::lround(text.wrapWidth * p.pixelsPerUnit)) : 0;
+    const TextCache::Texture* rendered =
+        texts_.Get(text.text, pixelSize, wrapPixels, text.alignment);
+    if (!rendered) return;
+
+    const engine::Vec3 pos = t.position();
+    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
+    const float w = rendered->width * sx;
+    const float h = rendered->height * sy;
+    // A wrapped text is a block of its wrap width centred on the object, aligned inside it;
+    // an unwrapped one is anchored at the object by its left edge, centre or right edge.
+    const float boxWidth = wrapPixels * sx;
+    float left = c.x - w / 2;
+    if (text.alignment == engine::TextAlignment::Left) {
+        left = wrapPixels > 0 ? c.x - boxWidth / 2 : c.x;
+    } else if (text.alignment == engine::TextAlignment::Right) {
+        left = wrapPixels > 0 ? c.x + boxWidth / 2 - w : c.x - w;
+    }
+    const SDL_FRect dst{left, c.y - h / 2, w, h};
+    const double angle = SdlAngle(t.worldRotationZ());
+    if (Upright(angle) && !Visible(dst)) return;
+    Tint(rendered->texture, text.color);
+    if (Upright(angle)) {
+        SDL_RenderCopyF(renderer_, rendered->texture, nullptr, &dst);
+    } else {
+        const SDL_FPoint pivot{c.x - left, h / 2};
+        SDL_RenderCopyExF(renderer_, rendered->texture, nullptr, &dst, angle, &pivot,
+                          SDL_FLIP_NONE);
+    }
+}
+
+void SceneDrawer::DrawBar(const engine::ProgressBar& bar, const Projection& p) {
+    const engine::Transform& t = bar.transform();
+    const engine::Vec3 scale = t.lossyScale();
+    const float w = bar.size.x * std::abs(scale.x) * p.pixelsPerUnit;
+    const float h = bar.size.y * std::abs(scale.y) * p.pixelsPerUnit;
+    if (w <= 0 || h <= 0) return;
+    const engine::Vec3 pos = t.position();
+    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
+    const SDL_FRect back{c.x - w / 2, c.y - h / 2, w, h};
+    if (!Visible(back)) return;
+    if (bar.backColor.a > 0) FillRect(back, 0, bar.backColor);
+    const float filled = std::clamp(bar.value, 0.0f, 1.0f);
+    if (filled > 0 && bar.fillColor.a > 0) FillRect({back.x, back.y, w * filled, h}, 0, bar.fillColor);
+}
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <SDL_render.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/sdl/DrawList.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextCache.h"
+#include "platform/sdl/Viewport.h"
+
+namespace engine {
+class Camera;
+class Engine;
+}  // namespace engine
+
+namespace platform {
+
+// Draws one frame of an engine's scene with an SDL renderer, at the output's real pixel size:
+// the main camera's background, then every sprite, text and bar back to front.
+class SceneDrawer {
+  public:
+    SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile);
+    ~SceneDrawer();
+    SceneDrawer(const SceneDrawer&) = delete;
+    SceneDrawer& operator=(const SceneDrawer&) = delete;
+
+    void Draw(const engine::Engine& engine, const Viewport& viewport);
+    // Call once per presented frame, so unused texts age.
+    void EndFrame() { texts_.EndFrame(); }
+
+    const TextCache& texts() const { return texts_; }
+    const SpriteTextures& sprites() const { return sprites_; }
+
+  private:
+    // World units to output pixels for the frame being drawn.
+    struct Projection {
+        const engine::Camera* camera = nullptr;
+        Viewport viewport;
+        float screenWidth = 1280;
+        float screenHeight = 720;
+        float pixelsPerUnit = 1;
+        SDL_FPoint ToOutput(float worldX, float worldY, float worldZ) const;
+    };
+
+    void DrawSprite(const engine::SpriteRenderer& r, const Projection& p);
+    void DrawText(const engine::TextMesh& t, const Projection& p);
+    void DrawBar(const engine::ProgressBar& b, const Projection& p);
+    void FillRect(const SDL_FRect& rect, float angle, const engine::Color& color);
+    bool Visible(const SDL_FRect& rect) const;
+
+    SDL_Renderer* renderer_;
+    SpriteTextures sprites_;
+    TextCache texts_;
+    SDL_Texture* white_ = nullptr;
+    std::vector<DrawItem> items_;
+    int outputWidth_ = 0;
+    int outputHeight_ = 0;
+};
+
+}  // namespace platform

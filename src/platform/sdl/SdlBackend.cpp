@@ -1,0 +1,252 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "platform/sdl/Screenshot.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+
+void Log(const std::string& text, engine::LogType type) {
+    engine::LogEvents::Raise(text, "", type);
+}
+
+std::filesystem::path FindFont() {
+    const std::filesystem::path relative = std::filesystem::path("assets") / "fonts" /
+                                           "DejaVuSans.ttf";
+    std::vector<std::filesystem::path> candidates;
+    if (char* base = SDL_GetBasePath()) {
+        const std::filesystem::path dir(base);
+        SDL_free(base);
+        candidates.push_back(dir / relative);
+        candidates.push_back(dir.parent_path().parent_path() / relative);
+    }
+    candidates.push_back(std::filesystem::current_path() / relative);
+    std::error_code ec;
+    for (const auto& c : candidates) {
+        if (std::filesystem::exists(c, ec)) return c;
+    }
+    return candidates.back();
+}
+
+bool IsVirtualDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const engine::Prefs& prefs,
+                                               const SdlBackendConfig& config) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    if (!backend->Open(prefs, config)) return nullptr;
+    return backend;
+}
+
+bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // Touch is read as touch; mouse events made up from it would press twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(kSubsystems) != 0) {
+        Log(std::string("No window: SDL could not start: ") + SDL_GetError(),
+            engine::LogType::Error);
+        return false;
+    }
+    videoStarted_ = true;
+    if (TTF_Init() != 0) {
+        Log(std::string("Text drawing could not start: ") + TTF_GetError(),
+            engine::LogType::Error);
+        return false;
+    }
+    ttfStarted_ = true;
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        Log(std::string("PNG loading could not start: ") + IMG_GetError(),
+            engine::LogType::Error);
+        return false;
+    }
+    imageStarted_ = true;
+    virtualDisplay_ = IsVirtualDriver();
+
+    const WindowRequest request =
+        ChooseWindow(StoredWindow::Read(prefs), config.screenMode, Limits());
+    if (!request.warning.empty()) Log(request.warning, engine::LogType::Warning);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, request.size.width, request.size.height,
+                               flags);
+    if (!window_) {
+        Log(std::string("The window could not be opened: ") + SDL_GetError(),
+            engine::LogType::Error);
+        return false;
+    }
+    SDL_SetWindowMinimumSize(window_, 320, 180);
+
+    software_ = config.softwareRenderer || virtualDisplay_;
+    if (!software_) {
+        Uint32 renderFlags = SDL_RENDERER_ACCELERATED;
+        if (config.vsync) renderFlags |= SDL_RENDERER_PRESENTVSYNC;
+        renderer_ = SDL_CreateRenderer(window_, -1, renderFlags);
+        if (!renderer_) {
+            Log(std::string("No accelerated drawing (") + SDL_GetError() +
+                    "); drawing in software",
+                engine::LogType::Warning);
+            software_ = true;
+        }
+    }
+    if (software_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log(std::string("No drawing: ") + SDL_GetError(), engine::LogType::Error);
+        return false;
+    }
+
+    drawer_ = std::make_unique<SceneDrawer>(
+        renderer_, config.fontFile.empty() ? FindFont() : config.fontFile);
+    input_ = std::make_unique<DeviceInput>();
+    if (config.audio) mixer_ = std::make_unique<AudioMixer>();
+    return true;
+}
+
+SdlBackend::~SdlBackend() {
+    mixer_.reset();
+    input_.reset();
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (imageStarted_) IMG_Quit();
+    if (ttfStarted_) TTF_Quit();
+    if (videoStarted_) SDL_QuitSubSystem(kSubsystems);
+}
+
+int SdlBackend::DisplayIndex() const {
+    const int index = window_ ? SDL_GetWindowDisplayIndex(window_) : 0;
+    return index < 0 ? 0 : index;
+}
+
+DisplayLimits SdlBackend::Limits() const {
+    DisplayLimits limits;
+    if (virtualDisplay_) return limits;
+    const int display = DisplayIndex();
+    SDL_DisplayMode desktop;
+    SDL_Rect usable;
+    if (SDL_GetDesktopDisplayMode(display, &desktop) != 0 ||
+        SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return limits;
+    }
+    limits.known = true;
+    limits.desktop = {desktop.w, desktop.h};
+    limits.usable = {usable.w, usable.h};
+    for (const DisplayResolution& r : DisplayResolutions())
+        limits.modes.push_back({r.width, r.height});
+    return limits;
+}
+
+std::vector<DisplayResolution> SdlBackend::DisplayResolutions() const {
+    std::vector<DisplayResolution> out;
+    const int display = DisplayIndex();
+    const int count = SDL_GetNumDisplayModes(display);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, i, &mode) == 0) {
+            out.push_back({mode.w, mode.h, mode.refresh_rate});
+        }
+    }
+    return out;
+}
+
+DisplayResolution SdlBackend::CurrentDisplayResolution() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return {};
+    return {mode.w, mode.h, mode.refresh_rate};
+}
+
+int SdlBackend::windowWidth() const {
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+}
+
+int SdlBackend::windowHeight() const {
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+}
+
+bool SdlBackend::isFullscreen() const {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
+    StoredWindow wanted{width, height, fullscreen ? 1 : 0};
+    const WindowRequest request =
+        ChooseWindow(wanted, ScreenModeOverride::FromPrefs, Limits());
+    if (!request.warning.empty()) Log(request.warning, engine::LogType::Warning);
+    if (request.fullscreen) {
+        SDL_DisplayMode want{};
+        want.w = request.size.width;
+        want.h = request.size.height;
+        SDL_DisplayMode closest;
+        if (SDL_GetClosestDisplayMode(DisplayIndex(), &want, &closest)) {
+            SDL_SetWindowDisplayMode(window_, &closest);
+            SDL_SetWindowSize(window_, closest.w, closest.h);
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+        } else {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowSize(window_, request.size.width, request.size.height);
+    }
+}
+
+void SdlBackend::UpdateGeometry(const engine::Engine& engine) {
+    PointerGeometry g;
+    SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
+    SDL_GetRendererOutputSize(renderer_, &g.outputWidth, &g.outputHeight);
+    viewport_ =
+        Viewport::Fit(g.outputWidth, g.outputHeight, engine.screen.width, engine.screen.height);
+    g.viewport = viewport_;
+    input_->SetGeometry(g);
+}
+
+void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
+    UpdateGeometry(engine);
+    input_->BeginPoll(feed);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            engine.Quit();
+        } else if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry(engine);
+        }
+        input_->Handle(e, feed);
+    }
+    input_->EndPoll(feed);
+}
+
+void SdlBackend::Present(engine::Engine& engine) {
+    UpdateGeometry(engine);
+    drawer_->Draw(engine, viewport_);
+    SDL_RenderPresent(renderer_);
+    drawer_->EndFrame();
+    if (mixer_) mixer_->Sync(engine);
+}
+
+bool SdlBackend::SaveScreenshot(const engine::Engine& engine, const std::filesystem::path& file) {
+    UpdateGeometry(engine);
+    drawer_->Draw(engine, viewport_);
+    return SaveRendererPng(renderer_, file);
+}
+
+}  // namespace platform

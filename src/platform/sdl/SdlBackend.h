@@ -1,0 +1,80 @@
+#pragma once
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Backend.h"
+#include "platform/sdl/AudioMixer.h"
+#include "platform/sdl/DeviceInput.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/SdlBackendConfig.h"
+#include "platform/sdl/Viewport.h"
+
+namespace engine {
+class Prefs;
+}
+
+namespace platform {
+
+// The game's window: it reads the devices before each frame, and draws the scene and plays
+// its sounds after it. The 1280 x 720 virtual screen is fitted into the window at its real
+// pixel size, with bars where the shapes differ.
+class SdlBackend : public engine::Backend {
+  public:
+    // None when no window can be had (the reason is logged). The window's size and mode come
+    // from the stored window keys, unless the config forces a mode.
+    static std::unique_ptr<SdlBackend> Create(const engine::Prefs& prefs,
+                                              const SdlBackendConfig& config = {});
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    void PollInput(engine::Engine& engine, engine::InputFeed& feed) override;
+    void Present(engine::Engine& engine) override;
+
+    // Draws the scene as the last Present showed it and writes it as a PNG file.
+    bool SaveScreenshot(const engine::Engine& engine, const std::filesystem::path& file);
+
+    // The display's modes, in SDL's order (largest first); its current (desktop) mode.
+    std::vector<DisplayResolution> DisplayResolutions() const;
+    DisplayResolution CurrentDisplayResolution() const;
+    int windowWidth() const;
+    int windowHeight() const;
+    bool isFullscreen() const;
+    // Full screen picks the display's closest mode; a window that would not fit the display
+    // is shrunk to fit, with a warning.
+    void SetResolution(int width, int height, bool fullscreen);
+
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+    bool usingSoftwareRenderer() const { return software_; }
+    const Viewport& viewport() const { return viewport_; }
+    const SceneDrawer& drawer() const { return *drawer_; }
+    // None when audio is off or no device could be opened.
+    const AudioMixer* mixer() const { return mixer_ && mixer_->open() ? mixer_.get() : nullptr; }
+
+  private:
+    SdlBackend() = default;
+    bool Open(const engine::Prefs& prefs, const SdlBackendConfig& config);
+    void UpdateGeometry(const engine::Engine& engine);
+    DisplayLimits Limits() const;
+    int DisplayIndex() const;
+
+    bool videoStarted_ = false;
+    bool ttfStarted_ = false;
+    bool imageStarted_ = false;
+    bool virtualDisplay_ = false;
+    bool software_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SceneDrawer> drawer_;
+    std::unique_ptr<AudioMixer> mixer_;
+    std::unique_ptr<DeviceInput> input_;
+    Viewport viewport_;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/ActorType.h"
+#include "engine/Math.h"
+
+// What the help overlays say about each kind, one list per world.
+class HelpContent {
+  public:
+    struct Entry {
+        ActorType type = ActorType::None;
+        std::string spriteName;
+        std::string description;
+        bool isEnemy = false;
+    };
+
+    HelpContent() = delete;
+
+    static const std::vector<Entry>& LightWorld();
+    static const std::vector<Entry>& DarkWorld();
+    static const std::vector<Entry>& ForWorld(bool darkWorld);
+    // The entry for a kind in either world, or none.
+    static const Entry* Find(ActorType type);
+    // The picture's tint: the band's colour for units, the kind's own colour for the rest.
+    static engine::Color Tint(const Entry& entry);
+};

@@ -1,0 +1,36 @@
+#include "screens/HelpScreenTip.h"
+
+#include "match/Game.h"
+#include "match/GenerationValues.h"
+
+namespace {
+// Pictures and texts usually sit on objects of their own; one on the tip's own object can
+// only be switched off by itself.
+void SetShown(engine::Component* part, const engine::Component& tip, bool shown) {
+    if (!part) return;
+    if (&part->gameObject() == &tip.gameObject()) {
+        part->SetEnabled(shown);
+    } else {
+        part->gameObject().SetActive(shown);
+    }
+}
+}  // namespace
+
+void HelpScreenTip::OnEnable() {
+    Reveal(IsRevealed(type));
+}
+
+bool HelpScreenTip::IsRevealed(ActorType type) {
+    if (Game::LoadedLevel()) return true;
+    if (static_cast<int>(type) <= static_cast<int>(GenerationValues::MaxPlayerUnitActorType())) {
+        return true;
+    }
+    return GenerationValues::NumOfType(type) > 0;
+}
+
+void HelpScreenTip::Reveal(bool reveal) {
+    mRevealed = reveal;
+    SetShown(sRenderer.get(), *this, reveal);
+    SetShown(textMesh.get(), *this, reveal);
+    if (questionMark && questionMark.get() != &gameObject()) questionMark->SetActive(!reveal);
+}

@@ -1,0 +1,86 @@
+#include "screens/PopupOneButton.h"
+
+#include "engine/Engine.h"
+#include "screens/PopupManager.h"
+#include "support/Debug.h"
+#include "support/Helpers.h"
+
+void PopupOneButton::Init(std::function<void()> callback, bool pause,
+                          const std::string& mainString) {
+    if (mainText) mainText->text = mainString;
+    buttonOneCallback = std::move(callback);
+    resume = pause;
+}
+
+void PopupOneButton::Update() {
+    if (gameObject().engine().input.GetButtonUp("Submit")) ButtonOneClicked();
+}
+
+void PopupOneButton::OnEnable() {
+    if (!buttonOne) return;
+    engine::Ref<PopupOneButton> self(this);
+    buttonOne->onClick.AddListener([self] {
+        if (self) self->ButtonOneClicked();
+    });
+}
+
+void PopupOneButton::OnDisable() {
+    if (buttonOne) buttonOne->onClick.RemoveAllListeners();
+}
+
+void PopupOneButton::OnDestroy() {
+    // However the popup goes (a scene change, say), it must not leave the game frozen.
+    ResumeGameTime();
+}
+
+void PopupOneButton::ButtonOneClicked() {
+    if (mClosed) return;
+    mClosed = true;
+    Debug::Log("Button one clicked");
+    if (buttonOneCallback) buttonOneCallback();
+    CleanUp();
+}
+
+void PopupOneButton::CleanUp() {
+    if (resume) ResumeGameTime();
+    // A callback may already have dismissed this popup; then the next one must stay.
+    PopupManager* manager = PopupManager::GetPrivateInstance();
+    if (manager && manager->CurrentPopup() == this) {
+        manager->DismissPopup();
+    } else if (!gameObject().destroyPending()) {
+        gameObject().engine().Destroy(&gameObject());
+    }
+}
+
+void PopupOneButton::PauseGameTime() {
+    if (mTimePaused) return;
+    mTimePaused = true;
+    mResumeTimeScale = gameObject().engine().time.timeScale;
+    Helpers::SetTimeScale(0);
+}
+
+void PopupOneButton::ResumeGameTime() {
+    if (!mTimePaused) return;
+    mTimePaused = false;
+    engine::Engine& e = gameObject().engine();
+    if (e.time.timeScale == 0) e.SetTimeScale(mResumeTimeScale);
+}
+
+std::string PopupOneButton::Text() const {
+    return mainText ? mainText->text : std::string();
+}
+
+std::vector<engine::Button*> PopupOneButton::Buttons() const {
+    std::vector<engine::Button*> buttons;
+    if (buttonOne) buttons.push_back(buttonOne.get());
+    return buttons;
+}
+
+std::vector<std::string> PopupOneButton::ButtonLabels() const {
+    std::vector<std::string> labels;
+    for (engine::Button* button : Buttons()) {
+        engine::TextMesh* label = button->label();
+        labels.push_back(label ? label->text : std::string());
+    }
+    return labels;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "screens/Popup.h"
+
+// A message with one button. "Submit" presses the button too.
+class PopupOneButton : public Popup {
+  public:
+    engine::Ref<engine::Button> buttonOne;
+    engine::Ref<engine::TextMesh> buttonOneText;
+    std::function<void()> buttonOneCallback;
+    // Give the game its time back when closing.
+    bool resume = true;
+    engine::Ref<engine::TextMesh> mainText;
+
+    virtual void Init(std::function<void()> buttonOneCallback, bool pause,
+                      const std::string& mainString);
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void ButtonOneClicked();
+    void CleanUp();
+
+    // Stops game time until the popup closes, remembering the scale it had.
+    void PauseGameTime();
+    // Idempotent; a scale that someone else changed while the popup was up is left alone.
+    void ResumeGameTime();
+
+    std::string Text() const;
+    // The buttons in order, and their labels.
+    virtual std::vector<engine::Button*> Buttons() const;
+    std::vector<std::string> ButtonLabels() const;
+    bool closed() const { return mClosed; }
+
+  protected:
+    // True once a button has closed the popup, so a second press in the same frame is ignored.
+    bool mClosed = false;
+
+  private:
+    float mResumeTimeScale = 1;
+    bool mTimePaused = false;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "screens/PopupOneButton.h"
+
+// A question with two answers. "Submit" picks the first, "Cancel" the second.
+class PopupTwoButtons : public PopupOneButton {
+  public:
+    engine::Ref<engine::Button> buttonTwo;
+    engine::Ref<engine::TextMesh> buttonTwoText;
+    std::function<void()> buttonTwoCallback;
+
+    using PopupOneButton::Init;
+    void Init(const std::string& mainString, const std::string& buttonOneLabel,
+              std::function<void()> buttonOneCallback, const std::string& buttonTwoLabel,
+              std::function<void()> buttonTwoCallback, bool pause);
+    void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ButtonTwoClicked();
+
+    std::vector<engine::Button*> Buttons() const override;
+};

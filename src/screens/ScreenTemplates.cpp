@@ -1,0 +1,229 @@
+#include "screens/ScreenTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/Button.h"
+#include "screens/HelpContent.h"
+#include "screens/HelpPage.h"
+#include "screens/HelpScreenTip.h"
+#include "screens/PopupManager.h"
+#include "screens/PopupOneButton.h"
+#include "screens/PopupTwoButtons.h"
+#include "screens/VictoryScreen.h"
+
+namespace {
+
+using engine::Color;
+using engine::Engine;
+using engine::GameObject;
+using engine::Transform;
+using engine::Vec2;
+using engine::Vec3;
+
+constexpr const char* POPUP_LAYER = "Popup";
+constexpr const char* HELP_LAYER = "UI";
+constexpr int POPUP_TEXT_ORDER = 600;
+// Above the match screen's own buttons, so nothing behind a popup takes a click.
+constexpr int POPUP_BLOCKER_ORDER = 300;
+constexpr int POPUP_BUTTON_ORDER = 400;
+
+const Color kShade{0, 0, 0, 0.55f};
+const Color kPanel{0.11f, 0.15f, 0.18f, 0.97f};
+const Color kButton{0.22f, 0.34f, 0.38f, 1};
+const Color kPopupText{0.9f, 0.95f, 0.95f, 1};
+const Color kLightPage{0.94f, 0.94f, 0.9f, 0.97f};
+const Color kLightPageText{0.1f, 0.12f, 0.14f, 1};
+const Color kDarkPage{0.08f, 0.09f, 0.1f, 0.97f};
+const Color kDarkPageText{0.86f, 0.9f, 0.86f, 1};
+
+GameObject* Child(Engine& e, const std::string& name, Vec3 position, Transform& parent) {
+    GameObject* object = e.CreateObject(name, &parent);
+    object->transform().localPosition = position;
+    return object;
+}
+
+engine::TextMesh* AddText(Engine& e, const std::string& name, const std::string& text,
+                          Vec3 position, float fontSize, Transform& parent,
+                          Color color = kPopupText, float wrapWidth = 0,
+                          int sortingOrder = POPUP_TEXT_ORDER) {
+    auto* mesh = Child(e, name, position, parent)->AddComponent<engine::TextMesh>();
+    mesh->text = text;
+    mesh->fontSize = fontSize;
+    mesh->color = color;
+    mesh->wrapWidth = wrapWidth;
+    mesh->sortingOrder = sortingOrder;
+    return mesh;
+}
+
+engine::SpriteRenderer* AddPanel(Engine& e, const std::string& name, Vec3 position, Vec2 size,
+                                 Color color, Transform& parent, int sortingOrder,
+                                 const std::string& layer = POPUP_LAYER) {
+    auto* panel = Child(e, name, position, parent)->AddComponent<engine::SpriteRenderer>();
+    panel->fillWhenNoSprite = true;
+    panel->size = size;
+    panel->color = color;
+    panel->sortingLayer = layer;
+    panel->sortingOrder = sortingOrder;
+    return panel;
+}
+
+engine::Vec2 ScreenSize(const Engine& e) {
+    return {static_cast<float>(e.screen.width), static_cast<float>(e.screen.height)};
+}
+
+// Dims the screen and swallows clicks that miss the popup's buttons.
+void AddShade(Engine& e, Transform& root) {
+    engine::SpriteRenderer* shade = AddPanel(e, "shade", {}, ScreenSize(e), kShade, root, 0);
+    auto* blocker = shade->gameObject().AddComponent<engine::UiItem>();
+    blocker->size = ScreenSize(e);
+    blocker->sortingOrder = POPUP_BLOCKER_ORDER;
+}
+
+// A button with a panel behind its label; the label's object is "<name>Text".
+engine::Button* AddButton(Engine& e, const std::string& name, const std::string& label,
+                          Vec3 position, Transform& parent) {
+    const Vec2 size{240, 64};
+    engine::SpriteRenderer* panel = AddPanel(e, name, position, size, kButton, parent, 2);
+    auto* button = panel->gameObject().AddComponent<engine::Button>();
+    button->size = size;
+    button->sortingOrder = POPUP_BUTTON_ORDER;
+    AddText(e, name + "Text", label, {}, 28, panel->transform());
+    return button;
+}
+
+// Built inactive and switched on at the end, so the components wake with their parts set.
+GameObject* NewRoot(Engine& e, const std::string& name) {
+    GameObject* root = e.CreateObject(name);
+    root->SetActive(false);
+    return root;
+}
+
+GameObject* BuildPopup(Engine& e, const std::string& name, bool twoButtons) {
+    GameObject* root = NewRoot(e, name);
+    Transform& t = root->transform();
+    PopupOneButton* popup =
+        twoButtons ? root->AddComponent<PopupTwoButtons>() : root->AddComponent<PopupOneButton>();
+    AddShade(e, t);
+    AddPanel(e, "panel", {}, {880, 400}, kPanel, t, 1);
+    popup->mainText = AddText(e, "mainText", "", {0, 50, 0}, 28, t, kPopupText, 800);
+    if (twoButtons) {
+        auto* two = static_cast<PopupTwoButtons*>(popup);
+        two->buttonOne = AddButton(e, "buttonOne", "Yes", {-160, -135, 0}, t);
+        two->buttonTwo = AddButton(e, "buttonTwo", "No", {160, -135, 0}, t);
+        two->buttonTwoText =
+            two->buttonTwo->gameObject().GetComponentInChildren<engine::TextMesh>(true);
+    } else {
+        popup->buttonOne = AddButton(e, "buttonOne", "OK", {0, -135, 0}, t);
+    }
+    // Still inactive here, so the label is looked up among inactive objects too.
+    popup->buttonOneText =
+        popup->buttonOne->gameObject().GetComponentInChildren<engine::TextMesh>(true);
+    root->SetActive(true);
+    return root;
+}
+
+GameObject* BuildVictoryScreen(Engine& e) {
+    GameObject* root = NewRoot(e, PopupManager::VICTORY_TEMPLATE);
+    Transform& t = root->transform();
+    auto* popup = root->AddComponent<PopupOneButton>();
+    auto* victory = root->AddComponent<VictoryScreen>();
+    AddPanel(e, "shade", {}, ScreenSize(e), kShade, t, 0);
+    AddPanel(e, "panel", {}, {900, 620}, kPanel, t, 1);
+
+    victory->titleText = AddText(e, "titleText", "", {0, 250, 0}, 56, t);
+    auto* sprite =
+        Child(e, "victorySpriteRenderer", {0, 150, 0}, t)->AddComponent<engine::SpriteRenderer>();
+    sprite->size = {120, 120};
+    sprite->sortingLayer = POPUP_LAYER;
+    sprite->sortingOrder = 3;
+    victory->victorySpriteRenderer = sprite;
+    popup->mainText = AddText(e, "mainText", "", {0, 55, 0}, 28, t, kPopupText, 820);
+    victory->rankUpText = AddText(e, "rankUpText", "Rank up!", {0, -5, 0}, 32, t);
+    victory->rewardText = AddText(e, "rewardText", "", {0, -60, 0}, 24, t, kPopupText, 820);
+    victory->winsText = AddText(e, "winsText", "", {0, -115, 0}, 24, t);
+    victory->oneMoreWinText =
+        AddText(e, "oneMoreWinText", "One more win to rank up!", {0, -160, 0}, 24, t);
+
+    // The whole screen is the button: any tap continues.
+    GameObject* buttonObject = Child(e, "buttonOne", {}, t);
+    auto* button = buttonObject->AddComponent<engine::Button>();
+    button->size = ScreenSize(e);
+    button->sortingOrder = POPUP_BUTTON_ORDER;
+    victory->clickAnywhereText =
+        AddText(e, "clickAnywhereText", "", {0, -250, 0}, 24, buttonObject->transform());
+    popup->buttonOne = button;
+    popup->buttonOneText = victory->clickAnywhereText;
+
+    root->SetActive(true);
+    return root;
+}
+
+void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color textColor,
+            Transform& overlay) {
+    GameObject* object = Child(e, ActorTypeName(entry.type) + "Tip", position, overlay);
+    auto* tip = object->AddComponent<HelpScreenTip>();
+    tip->type = entry.type;
+    auto* picture =
+        Child(e, "sRenderer", {}, object->transform())->AddComponent<engine::SpriteRenderer>();
+    if (e.resources.HasSprite(entry.spriteName)) {
+        picture->sprite = e.resources.GetSprite(entry.spriteName);
+    }
+    picture->color = HelpContent::Tint(entry);
+    picture->size = {72, 72};
+    picture->sortingLayer = HELP_LAYER;
+    picture->sortingOrder = 51;
+    tip->sRenderer = picture;
+    engine::TextMesh* text = AddText(e, "textMesh", entry.description, {50, 0, 0}, 24,
+                                     object->transform(), textColor, 520, 150);
+    text->alignment = engine::TextAlignment::Left;
+    tip->textMesh = text;
+    tip->questionMark =
+        &AddText(e, "questionMark", "?", {}, 56, object->transform(), textColor, 0, 150)
+             ->gameObject();
+}
+
+// Two columns of six: the band's kinds and their objects on the left, the enemies on the
+// right.
+GameObject* BuildOverlay(Engine& e, const std::string& name, bool darkWorld, Transform& parent) {
+    GameObject* overlay = e.CreateObject(name, &parent);
+    overlay->SetActive(false);
+    Transform& t = overlay->transform();
+    const Color textColor = darkWorld ? kDarkPageText : kLightPageText;
+    AddPanel(e, "background", {}, ScreenSize(e), darkWorld ? kDarkPage : kLightPage, t, 50,
+             HELP_LAYER);
+    const std::vector<HelpContent::Entry>& entries = HelpContent::ForWorld(darkWorld);
+    constexpr int ROWS = 6;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const int column = static_cast<int>(i) / ROWS;
+        const int row = static_cast<int>(i) % ROWS;
+        const Vec3 position{column == 0 ? -580.0f : 60.0f, 250.0f - 100.0f * row, 0};
+        AddTip(e, entries[i], position, textColor, t);
+    }
+    AddText(e, "closeHint", "Tap anywhere to close", {0, -325, 0}, 24, t, textColor, 0, 150);
+    return overlay;
+}
+
+GameObject* BuildHelpPage(Engine& e) {
+    GameObject* root = e.CreateObject(ScreenTemplates::HELP_PAGE_TEMPLATE);
+    auto* page = root->AddComponent<HelpPage>();
+    page->helpObject = BuildOverlay(e, "helpObject", false, root->transform());
+    page->darkWorldHelpObject = BuildOverlay(e, "darkWorldHelpObject", true, root->transform());
+    return root;
+}
+
+}  // namespace
+
+void ScreenTemplates::Register(engine::Resources& resources) {
+    resources.RegisterTemplate(PopupManager::ONE_BUTTON_TEMPLATE, [](Engine& e) {
+        return BuildPopup(e, PopupManager::ONE_BUTTON_TEMPLATE, false);
+    });
+    resources.RegisterTemplate(PopupManager::TWO_BUTTONS_TEMPLATE, [](Engine& e) {
+        return BuildPopup(e, PopupManager::TWO_BUTTONS_TEMPLATE, true);
+    });
+    resources.RegisterTemplate(PopupManager::VICTORY_TEMPLATE, BuildVictoryScreen);
+    resources.RegisterTemplate(HELP_PAGE_TEMPLATE, BuildHelpPage);
+}

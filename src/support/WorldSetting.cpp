@@ -1,0 +1,3 @@
+#include "support/WorldSetting.h"
+
+bool WorldSetting::darkWorld = false;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Enemy.h"
+
+// A prison on the enemies' side: destroying it frees a new unit for the player on its cell.
+class Barracks : public Enemy {
+  public:
+    Barracks();
+
+    void AutoMove() override {}
+    std::vector<BoardPoint> GetEnemyAttacks() override { return {}; }
+    void DeathEffect() override;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Enemy.h"
+
+// A crate on the enemies' side that explodes when destroyed, striking its eight neighbours;
+// Boxes among them explode in turn.
+class Box : public Enemy {
+  public:
+    bool detonated = false;
+
+    Box();
+
+    void AutoMove() override {}
+    std::vector<BoardPoint> GetEnemyAttacks() override { return {}; }
+    void DeathEffect() override;
+};

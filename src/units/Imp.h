@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Enemy.h"
+
+// Hops diagonally, one cell or two over an empty one, choosing from the cells it could reach
+// when the enemy phase began.
+class Imp : public Enemy {
+  public:
+    std::vector<BoardPoint> cachedMoves;
+
+    Imp();
+
+    void AutoMove() override;
+    std::vector<BoardPoint> GetEnemyAttacks() override;
+    void CacheMoves();
+};

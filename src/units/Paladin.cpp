@@ -1,0 +1,57 @@
+#include "units/Paladin.h"
+
+#include "board/Constants.h"
+#include "board/KorrinCell.h"
+#include "support/SoundManager.h"
+#include "units/AttackStep.h"
+#include "units/Patterns.h"
+
+Paladin::Paladin() {
+    type = ActorType::Paladin;
+    isUnit = true;
+    isEnemy = false;
+    isOffensiveUnit = false;
+    actorSpriteName = "flat-hammer";
+}
+
+std::vector<BoardPoint> Paladin::GetMoves() {
+    return GetMovesFromMovespeed(moveSpeed);
+}
+
+void Paladin::Attack() {
+    AttackStep::Begin(*this);
+}
+
+std::vector<BoardPoint> Paladin::GetPointsToAttack() {
+    if (!cell) return {};
+    return Patterns::WithoutPlayerHeld(cell->GetMainAndDiagonalPoints());
+}
+
+std::vector<BoardPoint> Paladin::GetPointsToDamage(BoardPoint point) {
+    return {point};
+}
+
+void Paladin::FinishAttack(BoardPoint point) {
+    SoundManager::Instance()->PlaySound("hammer");
+    AttackStep::CollectCells(GetPointsToDamage(point), cellsToAttack);
+    AttackStep::StrikeAll(cellsToAttack);
+    RefreshNearby();
+    AttackStep::End(*this);
+}
+
+void Paladin::RefreshNearby() {
+    if (!cell) return;
+    bool refreshed = false;
+    for (BoardPoint p : cell->GetMainAndDiagonalPoints()) {
+        KorrinCell* neighbour = KorrinCell::CellIfExists(p);
+        if (!neighbour) continue;
+        Actor* ally = neighbour->actor.get();
+        if (neighbour->hasPlayerUnit() && ally->exhausted && ally->type != ActorType::Wizard) {
+            ally->Refresh();
+            refreshed = true;
+        }
+        neighbour->SetColor(Constants::korrinGreen(), 0);
+        neighbour->SetColor(neighbour->defaultColor, 2);
+    }
+    if (refreshed) SoundManager::Instance()->PlaySound("blessing");
+}

@@ -1,0 +1,46 @@
+#include "units/UnitFactory.h"
+
+#include "board/KorrinCell.h"
+#include "units/Archer.h"
+#include "units/Barracks.h"
+#include "units/Box.h"
+#include "units/Cavalry.h"
+#include "units/Dwarf.h"
+#include "units/Goo.h"
+#include "units/Imp.h"
+#include "units/Mage.h"
+#include "units/Orc.h"
+#include "units/Paladin.h"
+#include "units/Warrior.h"
+#include "units/Wizard.h"
+
+Actor* UnitFactory::Create(ActorType type, KorrinCell& cell) {
+    switch (type) {
+        case ActorType::Warrior:
+            return cell.AddNewUnit<Warrior>();
+        case ActorType::Cavalry:
+            return cell.AddNewUnit<Cavalry>();
+        case ActorType::Mage:
+            return cell.AddNewUnit<Mage>();
+        case ActorType::Wizard:
+            return cell.AddNewUnit<Wizard>();
+        case ActorType::Paladin:
+            return cell.AddNewUnit<Paladin>();
+        case ActorType::Orc:
+            return cell.AddNewUnit<Orc>();
+        case ActorType::Imp:
+            return cell.AddNewUnit<Imp>();
+        case ActorType::Archer:
+            return cell.AddNewUnit<Archer>();
+        case ActorType::Goo:
+            return cell.AddNewUnit<Goo>();
+        case ActorType::Dwarf:
+            return cell.AddNewUnit<Dwarf>();
+        case ActorType::Barracks:
+            return cell.AddNewUnit<Barracks>();
+        case ActorType::Box:
+            return cell.AddNewUnit<Box>();
+        default:
+            return nullptr;
+    }
+}

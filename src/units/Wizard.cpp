@@ -1,0 +1,74 @@
+#include "units/Wizard.h"
+
+#include <algorithm>
+
+#include "board/Board.h"
+#include "board/Directions.h"
+#include "board/KorrinCell.h"
+#include "match/Game.h"
+#include "support/MonoExtensions.h"
+#include "support/SoundManager.h"
+#include "units/AttackStep.h"
+#include "units/Dwarf.h"
+#include "units/Patterns.h"
+
+Wizard::Wizard() {
+    type = ActorType::Wizard;
+    isUnit = true;
+    isEnemy = false;
+    isOffensiveUnit = false;
+    actorSpriteName = "crystal-wand";
+}
+
+BoardPoint Wizard::Mirror(BoardPoint point) {
+    return {Board::width - 1 - point.x, Board::height - 1 - point.y};
+}
+
+std::vector<BoardPoint> Wizard::GetMoves() {
+    return GetMovesFromMovespeed(moveSpeed);
+}
+
+void Wizard::Attack() {
+    AttackStep::Begin(*this);
+}
+
+std::vector<BoardPoint> Wizard::GetPointsToAttack() {
+    if (!cell) return {};
+    const BoardPoint here = cell->point;
+    // The 5 x 5 square around the Wizard: the diamond of radius 3 without its four tips,
+    // with the four corners added.
+    std::vector<BoardPoint> points = Patterns::PointsWithin(here, 4);
+    for (BoardPoint d : Directions::MainDirections())
+        std::erase(points, here + d * 3);
+    std::vector<BoardPoint> corners;
+    for (BoardPoint d : Directions::DiagonalDirections())
+        corners.push_back(here + d * 2);
+    for (BoardPoint p : Patterns::OnBoard(corners))
+        points.push_back(p);
+    return points;
+}
+
+std::vector<BoardPoint> Wizard::GetPointsToDamage(BoardPoint point) {
+    return {point, Mirror(point)};
+}
+
+void Wizard::FinishAttack(BoardPoint point) {
+    SoundManager::Instance()->PlaySound("swap");
+    KorrinCell* aimed = KorrinCell::CellIfExists(point);
+    KorrinCell* mirrored = KorrinCell::CellIfExists(Mirror(point));
+    if (aimed && mirrored) {
+        Actor* a = aimed->actor.get();
+        Actor* b = mirrored->actor.get();
+        aimed->RemoveActor();
+        mirrored->RemoveActor();
+        if (b) aimed->SetActor(b);
+        if (a) mirrored->SetActor(a);
+        if (a && b && a->isEnemy && b->isEnemy) {
+            // A Box's blast can already have taken the other enemy down; it dies once.
+            if (!a->isShielded && !a->dying) a->Kill();
+            if (!b->isShielded && !b->dying) b->Kill();
+        }
+    }
+    AttackStep::End(*this);
+    MonoExtensions::CallActionDelayed(*Game::Instance(), [] { Dwarf::RecheckBuffs(); });
+}

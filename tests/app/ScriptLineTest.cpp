@@ -1,0 +1,82 @@
+#include "app/cli/ScriptLine.h"
+
+#include <gtest/gtest.h>
+
+#include "app/cli/CliOptions.h"
+#include "app/cli/CommandError.h"
+
+TEST(ScriptLineTest, SplitsWordsAtRunsOfBlanks) {
+    const ScriptLine line("  click\t 3   -1 \r");
+    ASSERT_FALSE(line.IsBlankOrComment());
+    EXPECT_EQ(line.command(), "click");
+    ASSERT_EQ(line.argCount(), 2u);
+    EXPECT_EQ(line.IntArg(0), 3);
+    EXPECT_EQ(line.IntArg(1), -1);
+}
+
+TEST(ScriptLineTest, BlankAndCommentLinesDoNothing) {
+    for (const char* text : {"", "   ", "\t\r", "# a note", "   #indented note"}) {
+        EXPECT_TRUE(ScriptLine(text).IsBlankOrComment()) << '"' << text << '"';
+    }
+    EXPECT_FALSE(ScriptLine("echo # not a note").IsBlankOrComment());
+}
+
+TEST(ScriptLineTest, RestOfLineKeepsInnerSpacing) {
+    const ScriptLine line("pref string playerName   Ada  of  the Hills ");
+    EXPECT_EQ(line.RestAfterArgs(2), "Ada  of  the Hills ");
+    EXPECT_EQ(ScriptLine("echo").RestAfterArgs(0), "");
+    EXPECT_EQ(ScriptLine("press Main Menu").RestAfterArgs(0), "Main Menu");
+}
+
+TEST(ScriptLineTest, NumbersAreWholeWords) {
+    struct Case {
+        const char* word;
+        bool isInt;
+        bool isSeconds;
+    };
+    const Case cases[] = {
+        {"0", true, true},     {"+4", true, true},     {"-2", true, false},  {"1.5", false, true},
+        {"x", false, false},   {"3x", false, false},   {"1e2", false, true}, {"nan", false, false},
+        {"inf", false, false}, {"-0.5", false, false},
+    };
+    for (const Case& c : cases) {
+        const ScriptLine line(std::string("wait ") + c.word);
+        if (c.isInt) {
+            EXPECT_NO_THROW(line.IntArg(0)) << c.word;
+        } else {
+            EXPECT_THROW(line.IntArg(0), CommandError) << c.word;
+        }
+        if (c.isSeconds) {
+            EXPECT_NO_THROW(line.SecondsArg(0)) << c.word;
+        } else {
+            EXPECT_THROW(line.SecondsArg(0), CommandError) << c.word;
+        }
+    }
+    try {
+        ScriptLine("click a 0").IntArg(0);
+        FAIL();
+    } catch (const CommandError& e) {
+        EXPECT_STREQ(e.what(), "\"a\" is not a number");
+    }
+}
+
+TEST(ScriptLineTest, SeedsAreUnsigned) {
+    EXPECT_EQ(ScriptLine("seed 18446744073709551615").UnsignedArg(0), 18446744073709551615u);
+    EXPECT_THROW(ScriptLine("seed -1").UnsignedArg(0), CommandError);
+    EXPECT_THROW(ScriptLine("seed 18446744073709551616").UnsignedArg(0), CommandError);
+}
+
+TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
+    const CliOptions o = CliOptions::Parse({"--seed", "7", "--prefs", "p.json", "run.txt"});
+    EXPECT_EQ(o.seed, 7u);
+    EXPECT_EQ(o.prefsFile, "p.json");
+    EXPECT_EQ(o.script, "run.txt");
+    EXPECT_FALSE(CliOptions::Parse({}).script.has_value());
+}
+
+TEST(CliOptionsTest, RejectsWhatItCannotUse) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--seed"}, {"--seed", "x"}, {"--prefs"}, {"--fast"}, {"a.txt", "b.txt"}}) {
+        EXPECT_THROW(CliOptions::Parse(args), CommandError) << args.front();
+    }
+}

@@ -1,0 +1,174 @@
+#include "app/cli/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/cli/CliApp.h"
+#include "app/cli/GameSession.h"
+#include "engine/Log.h"
+
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+// Runs a script the way a pipe would feed it, through the whole command line.
+Outcome RunScript(const std::string& script, std::vector<std::string> args = {}) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const int status = CliApp::Run(args, in, out, err);
+    return {status, out.str(), err.str()};
+}
+
+}  // namespace
+
+TEST(ScriptRunnerTest, BadLinesStopTheRunWithTheirReason) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"frobnicate", "error: line 1: unknown command \"frobnicate\"\n"},
+        {"click 1", "error: line 1: usage: click X Y\n"},
+        {"wait", "error: line 1: usage: wait S\n"},
+        {"wait -1", "error: line 1: a time cannot be negative: -1\n"},
+        {"prefs", "error: line 1: usage: prefs KEY\n"},
+        {"pref int rank three", "error: line 1: \"three\" is not a number\n"},
+        {"pref long rank 3", "error: line 1: usage: pref int|float|string KEY VALUE\n"},
+        {"button 1", "error: line 1: no popup is up\n"},
+        {"button 3", "error: line 1: usage: button 1|2\n"},
+        {"key Space",
+         "error: line 1: unknown key \"Space\" (Submit, Cancel, Menu, R, Escape, F10, Left, "
+         "Right, Up, Down)\n"},
+        {"press No Such Button", "error: line 1: no visible button \"No Such Button\"\n"},
+        {"board", "error: line 1: there is no board: start a match first\n"},
+        {"start level 25", "error: line 1: there is no level 25\n"},
+        {"start ranked grey", "error: line 1: the world is light or dark, not \"grey\"\n"},
+        {"start practice light 0", "error: line 1: a rank is 1 or more\n"},
+        {"start practice light 2 Warrior,Orc",
+         "error: line 1: \"Orc\" is no player unit of the Light World\n"},
+        {"start practice dark 2 Warrior",
+         "error: line 1: \"Warrior\" is no player unit of the "
+         "Dark World\n"},
+        {"start practice light 2 Warrior,Mage,Wizard,Paladin",
+         "error: line 1: a practice band has at most 3 units\n"},
+        {"start level 1\nclick a 0", "error: line 2: \"a\" is not a number\n"},
+        {"start level 1\nclick 0 1.5", "error: line 2: \"1.5\" is not a number\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunScript(c.script);
+        EXPECT_EQ(outcome.status, 2) << c.script;
+        EXPECT_EQ(outcome.err, c.error) << c.script;
+    }
+}
+
+TEST(ScriptRunnerTest, OutputBeforeABadLineStaysAndNothingAfterItRuns) {
+    const Outcome outcome = RunScript("echo before\n\n# a note\n   \nbogus\necho after\n");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.out, "before\n");
+    EXPECT_EQ(outcome.err, "error: line 5: unknown command \"bogus\"\n");
+}
+
+TEST(ScriptRunnerTest, EchoPrintsTheRestOfTheLineAsItStands) {
+    const Outcome outcome = RunScript("echo  --- done: 3 of 4 #1 ---\necho\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_EQ(outcome.out, "--- done: 3 of 4 #1 ---\n\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(ScriptRunnerTest, StartsInTheMainMenu) {
+    EXPECT_EQ(RunScript("state\npopup\n").out, "scene: mainmenu\npopup: none\n");
+}
+
+TEST(ScriptRunnerTest, QuittingPrintsQuitAndSkipsTheRest) {
+    for (const char* script : {"key Escape\necho after\n", "quit\necho after\n"}) {
+        const Outcome outcome = RunScript(script);
+        EXPECT_EQ(outcome.status, 0) << script;
+        EXPECT_EQ(outcome.out, "quit\n") << script;
+    }
+}
+
+TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("torvane-cli-prefs-" +
+                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    std::filesystem::remove(file);
+    const std::vector<std::string> args{"--prefs", file.string()};
+
+    const Outcome first = RunScript(
+        "pref int currentRank 3\npref float musicVolume 0.57\npref string note two  words\n", args);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+
+    const Outcome second =
+        RunScript("prefs currentRank\nprefs musicVolume\nprefs note\nprefs neverSet\n", args);
+    EXPECT_EQ(second.status, 0);
+    EXPECT_EQ(second.out,
+              "currentRank = 3\nmusicVolume = 57\nnote = two  words\nneverSet absent\n");
+
+    // Without the file the store starts empty.
+    EXPECT_EQ(RunScript("prefs currentRank\n").out, "currentRank absent\n");
+    std::filesystem::remove(file);
+}
+
+TEST(ScriptRunnerTest, AMissingPrefsFileIsCreated) {
+    const auto file = std::filesystem::temp_directory_path() / "torvane-cli-new-prefs.json";
+    std::filesystem::remove(file);
+    EXPECT_EQ(RunScript("", {"--prefs", file.string()}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    std::filesystem::remove(file);
+}
+
+TEST(ScriptRunnerTest, AScriptFileThatCannotBeOpenedIsAnError) {
+    const Outcome outcome = RunScript("", {"/nonexistent/dir/script.txt"});
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_EQ(outcome.err, "error: cannot open /nonexistent/dir/script.txt\n");
+}
+
+TEST(ScriptRunnerTest, LogReportsEachMessageOnceWithItsKind) {
+    GameSession session({});
+    session.log().Take();
+    std::ostringstream out, err;
+    ScriptRunner runner(session, out, err);
+    engine::LogEvents::Raise("two\nlines", "", engine::LogType::Warning);
+    engine::LogEvents::Raise("broken", "", engine::LogType::Error);
+    std::istringstream script("log\necho --\nlog\n");
+    EXPECT_EQ(runner.Run(script), 0);
+    EXPECT_EQ(out.str(), "Warning: two\\nlines\nError: broken\n--\n");
+    EXPECT_EQ(err.str(), "");
+}
+
+TEST(ScriptRunnerTest, TutorialLevelOneShowsItsLayoutAndCaptains) {
+    const Outcome outcome = RunScript("seed 1\nstart level 1\nboard\nstate\nhighlights\n");
+    ASSERT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out,
+              "_ _ _ _ _ _ _ _\n"
+              "_ _ _ _ _ _ _ _\n"
+              "_ _ _ o* o* o* _ _\n"
+              "_ _ _ _ _ _ _ _\n"
+              "_ _ _ o* w o _ _\n"
+              "_ _ _ _ _ _ _ _\n"
+              "_ _ _ _ w _ _ _\n"
+              "_ _ _ _ _ _ _ _\n"
+              "scene: game\n"
+              "mode: Level\n"
+              "world: light\n"
+              "floor: 1\n"
+              "turns: 10\n"
+              "seconds: 60\n"
+              "rank: 1\n"
+              "inventory: Warrior,Warrior\n"
+              "enemyTurn: false\n"
+              "inputDisabled: false\n"
+              "gameOver: false\n"
+              "timeScale: 1\n"
+              "moves: -\n"
+              "attacks: -\n");
+}

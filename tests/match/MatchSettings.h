@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "match/Game.h"
+#include "progress/RankManager.h"
+
+// The match settings are statics that outlive a scene, and so a test: each test starts from
+// the values a fresh run has.
+inline void ResetMatchSettings() {
+    Game::gameMode = GameMode::Ranked;
+    Game::darkWorld = false;
+    Game::timed = false;
+    Game::practiceRank = 1;
+    Game::overrideLevel = -1;
+    Game::practicePlayerUnits.clear();
+    // A test that ran the quit steps leaves the single instances shutting down.
+    Game::isShuttingDown = false;
+    RankManager::isShuttingDown = false;
+}
+
+// A match controller that never starts a match: for tests that only need its floor counter
+// or its in-progress flag.
+inline Game* MakeIdleGame(engine::Engine& e) {
+    Game* game = e.CreateObject("Game")->AddComponent<Game>();
+    game->SetEnabled(false);
+    return game;
+}
