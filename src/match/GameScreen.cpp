@@ -42,7 +42,10 @@ void Game::Update() {
     }
     if (e.input.GetKeyDown("R")) HandleResetButton();
     if (e.input.GetButtonDown("Menu")) HandleEscapeButton();
-    if (inputDisabled && slowdownTimeLeft > 0) {
+    // A pausing popup keeps time still; the slow motion must not start it again.
+    PopupManager* popups = PopupManager::GetPrivateInstance();
+    const bool popupOpen = popups && popups->HasOpenPopup();
+    if (inputDisabled && slowdownTimeLeft > 0 && !popupOpen) {
         slowdownTimeLeft -= e.time.unscaledDeltaTime;
         if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);
     }

@@ -10,6 +10,7 @@
 #include "progress/RankManager.h"
 #include "screens/HelpPage.h"
 #include "screens/PopupManager.h"
+#include "screens/ScreenTemplates.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
@@ -72,7 +73,7 @@ void MatchScene::Build(engine::Engine& e) {
     music->darkWorldClips = MusicBank::DarkWorldTracks();
     e.CreateObject("PopupManager")->AddComponent<PopupManager>();
     e.CreateObject("RankManager")->AddComponent<RankManager>();
-    e.CreateObject("HelpPage")->AddComponent<HelpPage>();
+    Helpers::Create(ScreenTemplates::HELP_PAGE_TEMPLATE);
 
     engine::GameObject* boardObject = e.CreateObject("Board");
     boardObject->transform().localPosition = kBoardCentre;

@@ -91,12 +91,13 @@ void RankManager::OnApplicationQuit() {
 void RankManager::BuildDisplay() {
     engine::Engine& e = engine::Engine::Current();
     engine::GameObject* display = e.CreateObject("rankManagerObj", &transform());
-    display->transform().localPosition = {-500, 250, 0};
+    // Left of the board, which leaves about 200 units at the screen's left edge.
+    display->transform().localPosition = {-545, 230, 0};
     rankManagerObj = display;
 
     engine::GameObject* next = e.CreateObject("nextRankBar", &display->transform());
     auto* nextBar = next->AddComponent<engine::ProgressBar>();
-    nextBar->size = {200, 16};
+    nextBar->size = {160, 16};
     nextBar->backColor = Rgb(31, 46, 53, 0.8f);
     nextBar->fillColor = Rgb(110, 165, 68, 0.45f);
     nextBar->sortingOrder = 150;
@@ -104,14 +105,14 @@ void RankManager::BuildDisplay() {
 
     engine::GameObject* current = e.CreateObject("rankBar", &display->transform());
     auto* bar = current->AddComponent<engine::ProgressBar>();
-    bar->size = {200, 16};
+    bar->size = {160, 16};
     bar->backColor = engine::Color::Clear();
     bar->fillColor = Rgb(110, 165, 68);
     bar->sortingOrder = 151;
     rankBar = bar;
 
     engine::GameObject* number = e.CreateObject("rankTextMesh", &display->transform());
-    number->transform().localPosition = {0, 40, 0};
+    number->transform().localPosition = {0, 45, 0};
     auto* text = number->AddComponent<engine::TextMesh>();
     text->fontSize = 32;
     text->sortingOrder = 160;
@@ -119,7 +120,7 @@ void RankManager::BuildDisplay() {
 
     // The diamond sits behind the number, outside the display so a level can hide it alone.
     engine::GameObject* diamond = e.CreateObject("rankDiamondObj", &transform());
-    diamond->transform().localPosition = {-500, 290, 0};
+    diamond->transform().localPosition = {-545, 275, 0};
     diamond->transform().localEulerAngles = {0, 0, 45};
     auto* shape = diamond->AddComponent<engine::SpriteRenderer>();
     shape->size = {46, 46};
@@ -132,8 +133,9 @@ void RankManager::BuildDisplay() {
 int RankManager::AmountToChange(bool playerWon, int streakModifier) const {
     const int streak = mStreakNum + streakModifier;
     int base = INCREMENT_AMOUNT;
-    if (streak > 0)
+    if (streak > 0) {
         base = streakValues[static_cast<size_t>(std::min(streak, 5))] + INCREMENT_AMOUNT;
+    }
     const int amount = std::clamp(playerWon ? base : -base, -MAX_CHANGE, MAX_CHANGE);
     if (playerWon && mCurrentRank == 1) return WIN_ON_RANK_1_AMOUNT - mCurrentRankValue;
     return amount;

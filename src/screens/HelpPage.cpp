@@ -35,7 +35,7 @@ void HelpPage::Update() {
             MonoExtensions::CallActionDelayed(*this, [overlay] {
                 if (overlay) overlay->SetActive(false);
             });
-        } else if (input.GetMouseButtonUp(0)) {
+        } else if (mWasVisible && input.GetMouseButtonUp(0)) {
             Game* game = Game::Instance();
             game->inputDisabled = true;
             engine::Ref<engine::GameObject> overlay(current);

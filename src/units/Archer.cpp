@@ -9,6 +9,7 @@
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
+#include "units/Arrow.h"
 #include "units/ChaseRule.h"
 #include "units/Patterns.h"
 
@@ -49,7 +50,7 @@ bool Archer::FireArrow() {
     if (!target) return false;
     SoundManager::Instance()->PlaySound("twang");
     engine::Ref<KorrinCell> targetRef(target);
-    engine::GameObject* arrow = Helpers::Create("Arrow", &transform());
+    engine::GameObject* arrow = Helpers::Create(Arrow::TEMPLATE, &transform());
     if (arrow) {
         arrow->transform().localPosition = {0, 0, 0};
         SetArrowRotation(arrow->transform(), cell->point, target->point);

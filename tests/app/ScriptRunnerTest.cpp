@@ -9,6 +9,8 @@
 
 #include "app/cli/CliApp.h"
 #include "app/cli/GameSession.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 
 namespace {
@@ -26,6 +28,22 @@ Outcome RunScript(const std::string& script, std::vector<std::string> args = {})
     const int status = CliApp::Run(args, in, out, err);
     return {status, out.str(), err.str()};
 }
+
+// Runs lines against a session the test can reach into.
+struct InProcess {
+    GameSession session{{}};
+    std::ostringstream out, err;
+
+    int Run(const std::string& script) {
+        std::istringstream in(script);
+        return ScriptRunner(session, out, err).Run(in);
+    }
+};
+
+class ThrowsEveryFrame : public engine::Component {
+  public:
+    void Update() override { throw std::runtime_error("F10 Exception!"); }
+};
 
 }  // namespace
 
@@ -133,16 +151,44 @@ TEST(ScriptRunnerTest, AScriptFileThatCannotBeOpenedIsAnError) {
 }
 
 TEST(ScriptRunnerTest, LogReportsEachMessageOnceWithItsKind) {
-    GameSession session({});
-    session.log().Take();
-    std::ostringstream out, err;
-    ScriptRunner runner(session, out, err);
+    InProcess run;
+    run.session.log().Take();
     engine::LogEvents::Raise("two\nlines", "", engine::LogType::Warning);
     engine::LogEvents::Raise("broken", "", engine::LogType::Error);
-    std::istringstream script("log\necho --\nlog\n");
-    EXPECT_EQ(runner.Run(script), 0);
-    EXPECT_EQ(out.str(), "Warning: two\\nlines\nError: broken\n--\n");
-    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run.Run("log\necho --\nlog\n"), 0);
+    EXPECT_EQ(run.out.str(), "Warning: two\\nlines\nError: broken\n--\n");
+    EXPECT_EQ(run.err.str(), "");
+}
+
+TEST(ScriptRunnerTest, AnErrorInAFrameIsLoggedAndTheGameGoesOn) {
+    InProcess run;
+    run.session.log().Take();
+    engine::GameObject* thrower = run.session.engine().CreateObject("thrower");
+    thrower->AddComponent<ThrowsEveryFrame>();
+    EXPECT_EQ(run.Run("wait 0.05\nlog\n"), 0);
+    EXPECT_EQ(run.out.str(),
+              "Exception: F10 Exception!\nException: F10 Exception!\nException: F10 Exception!\n");
+}
+
+TEST(ScriptRunnerTest, SettleGivesUpOnATweenThatOutlastsTwoMinutes) {
+    InProcess run;
+    float value = 0;
+    run.session.engine().tweens.To([&] { return value; }, [&](float v) { value = v; }, 1, 1000);
+    EXPECT_EQ(run.Run("settle\necho after\n"), 0);
+    EXPECT_EQ(run.out.str(), "settle: timeout\nafter\n");
+    EXPECT_NEAR(value, 1 - (1 - 0.12f) * (1 - 0.12f), 0.01f);
+}
+
+TEST(ScriptRunnerTest, SeedOptionActsLikeASeedLine) {
+    const std::string script = "start ranked light\nboard\n";
+    // The first match of a process fills the difficulty tables and shuffles their tips with
+    // the shared generator; let that happen before the runs compared here.
+    RunScript(script);
+    const Outcome byOption = RunScript(script, {"--seed", "99"});
+    const Outcome byLine = RunScript("seed 99\n" + script);
+    ASSERT_EQ(byOption.status, 0) << byOption.err;
+    EXPECT_EQ(byOption.out, byLine.out);
+    EXPECT_NE(byOption.out, RunScript("seed 98\n" + script).out);
 }
 
 TEST(ScriptRunnerTest, TutorialLevelOneShowsItsLayoutAndCaptains) {

@@ -13,7 +13,7 @@ class AudioMixerTest : public WindowFixture {
         audio = true;
         WindowFixture::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_NE(backend->mixer(), nullptr) << "run with SDL_AUDIODRIVER=dummy";
+        ASSERT_NE(backend->mixer(), nullptr) << "needs SDL_AUDIODRIVER=dummy or a device";
 
         auto tone = std::make_shared<engine::AudioClip>();
         tone->name = "tone";
@@ -130,7 +130,7 @@ TEST_F(NoAudioDeviceTest, RunsSilentWithAWarning) {
     EXPECT_EQ(Count(engine::LogType::Warning), 1);
     auto* source = engine.CreateObject("source")->AddComponent<engine::AudioSource>();
     auto clip = std::make_shared<engine::AudioClip>();
-    clip->samples.assign(100, 0.1f);
+    clip->samples.assign(44100, 0.1f);
     source->clip = clip;
     source->Play();
     engine.Step(1.0f / 60);

@@ -31,6 +31,9 @@ inline std::ostream& operator<<(std::ostream& os, const Rgb& c) {
 class WindowFixture : public ::testing::Test {
   protected:
     void SetUp() override {
+        // No real window or sound card unless the runner asks for one.
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         for (const auto& [name, value] : driverOverrides) {
             const char* old = std::getenv(name.c_str());
             savedEnv_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});

@@ -7,6 +7,7 @@
 #include "board/Constants.h"
 #include "engine/Transform.h"
 #include "units/Archer.h"
+#include "units/Arrow.h"
 #include "units/Dwarf.h"
 #include "units/Goo.h"
 #include "units/Imp.h"
@@ -208,6 +209,33 @@ TEST_F(EnemiesTest, ArcherShootsTheNearerOfTwoUnitsInLine) {
 
     archer->AutoMove();  // it shot, so it stays
     EXPECT_EQ(ActorAt({3, 3}), archer);
+}
+
+TEST_F(EnemiesTest, ArrowFliesFromTheArcherAndIsGoneWhenItLands) {
+    auto* archer = Put<Archer>(ActorType::Archer, {3, 3});
+    Put(ActorType::Warrior, {1, 3});
+
+    archer->FireArrow();
+    engine::Transform* arrow = archer->transform().Find(Arrow::TEMPLATE);
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_EQ(arrow->localEulerAngles.z, 90);
+    Seconds(0.5f);
+
+    EXPECT_EQ(archer->transform().Find(Arrow::TEMPLATE), nullptr);
+    EXPECT_EQ(KindAt({1, 3}), ActorType::None);
+}
+
+TEST_F(EnemiesTest, ShotLandsEvenWithoutAnArrowPicture) {
+    engine.resources.RegisterTemplate(Arrow::TEMPLATE, [](engine::Engine&) { return nullptr; });
+    auto* archer = Put<Archer>(ActorType::Archer, {3, 3});
+    Actor* warrior = Put(ActorType::Warrior, {3, 0});
+
+    EXPECT_TRUE(archer->FireArrow());
+    EXPECT_FALSE(warrior->dying);
+    Seconds(0.5f);
+
+    EXPECT_TRUE(warrior->dying);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"twang", "thump"}));
 }
 
 TEST_F(EnemiesTest, ArcherPrefersEastOverWest) {

@@ -14,6 +14,7 @@
 #include "progress/RankManager.h"
 #include "support/Sound.h"
 #include "support/SoundBank.h"
+#include "units/Arrow.h"
 
 // A Light World match scene whose board is emptied and then arranged by hand. A Barracks
 // captain in the top-right corner keeps the floor from ending, and a ready Warrior below it
@@ -34,6 +35,7 @@ class UnitsFixture : public MatchFixture {
             clip->samples.assign(1000, 0.0f);
             engine.resources.RegisterClip(clip);
         }
+        Arrow::RegisterTemplate(engine.resources);
         StartLevel(1);
         ClearBoard();
         captain = Put(ActorType::Barracks, kCaptainPoint);

@@ -93,6 +93,9 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
     SDL_SetWindowMinimumSize(window_, 320, 180);
 
     software_ = config.softwareRenderer || virtualDisplay_;
+    // With no screen to show on, the window's pixels stay in memory: presenting them through
+    // a hidden GL texture only costs time (and leaks inside the GL library).
+    if (virtualDisplay_) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (!software_) {
         Uint32 renderFlags = SDL_RENDERER_ACCELERATED;
         if (config.vsync) renderFlags |= SDL_RENDERER_PRESENTVSYNC;

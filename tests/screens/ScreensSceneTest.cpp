@@ -1,6 +1,7 @@
 #include "../match/MatchFixture.h"
 #include "../match/MatchSettings.h"
 #include "screens/HelpPage.h"
+#include "screens/PopupManager.h"
 
 namespace {
 
@@ -70,6 +71,23 @@ TEST_F(HelpPageSceneTest, MenuClosesTheOverlayWithoutAskingToQuit) {
     engine.inputFeed.SetVirtualButton("Menu", false);
     Frames(2);
     EXPECT_EQ(PopupText(), "Quit to Main Menu?");
+}
+
+class VictoryScreenSceneTest : public MatchFixture {
+  protected:
+    void SetUp() override { StartMode(GameMode::Practice); }
+    void TearDown() override { ResetMatchSettings(); }
+};
+
+TEST_F(VictoryScreenSceneTest, MenuOnTheVictoryScreenReturnsToTheMainMenu) {
+    ASSERT_EQ(PopupText(), "");
+    PopupManager::Instance()->ShowPopupOneButton("The enemy ranks scatter and flee before you.",
+                                                 nullptr, false, PopupManager::VICTORY_TEMPLATE);
+    Frames(1);
+    engine.inputFeed.SetVirtualButton("Menu", true);
+    engine.inputFeed.SetVirtualButton("Menu", false);
+    Frames(2);
+    EXPECT_EQ(engine.activeScene(), "mainmenu");
 }
 
 }  // namespace

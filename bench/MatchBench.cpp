@@ -1,0 +1,89 @@
+// Floor generation, a whole enemy phase, and one frame of the match scene during it.
+#include <benchmark/benchmark.h>
+
+#include "board/Actor.h"
+#include "board/Board.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "match/Game.h"
+#include "match/GameContent.h"
+#include "progress/SaveManager.h"
+#include "support/Helpers.h"
+
+namespace {
+
+// A ranked Light World match at `rank`, past its fly-in.
+struct Match {
+    explicit Match(int rank) {
+        engine::LogEvents::SetEchoToStderr(false);
+        Helpers::Seed(42);
+        GameContent::Register(e, GameContent::DefaultAssetDir());
+        SaveManager::SetInt("currentRank", rank);
+        SaveManager::SetInt("currentRankValue", 0);
+        Game::gameMode = GameMode::Ranked;
+        Game::darkWorld = false;
+        Game::practicePlayerUnits.clear();
+        e.LoadScene("game");
+        Frames(200);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) e.Step(1.0f / 60);
+    }
+    // Ends the player's turn by exhausting the band.
+    void StartEnemyPhase() {
+        for (const auto& ref : Board::Instance()->units) {
+            if (ref && !ref->isEnemy) ref->exhausted = true;
+        }
+        Game* game = Game::Instance();
+        game->gameOver = false;
+        game->movesRemaining = 10;
+        game->EndTurn();
+    }
+    engine::Engine e;
+};
+
+void BM_SetupBoard(benchmark::State& state) {
+    Match match(static_cast<int>(state.range(0)));
+    int attempts = 0, floors = 0;
+    for (auto _ : state) {
+        Board::Instance()->SetupBoard();
+        state.PauseTiming();
+        attempts += Board::Instance()->generationAttempts;
+        ++floors;
+        match.Frames(1);  // lets the old floor's actors go
+        state.ResumeTiming();
+    }
+    state.counters["attempts/floor"] = static_cast<double>(attempts) / floors;
+}
+BENCHMARK(BM_SetupBoard)->Arg(1)->Arg(10)->Arg(30)->Unit(benchmark::kMicrosecond);
+
+void BM_WholeEnemyPhase(benchmark::State& state) {
+    Match match(10);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Board::Instance()->SetupBoard();
+        match.Frames(200);
+        state.ResumeTiming();
+        match.StartEnemyPhase();
+        while (Game::Instance()->isEnemyTurn) match.Frames(1);
+    }
+}
+BENCHMARK(BM_WholeEnemyPhase)->Unit(benchmark::kMillisecond);
+
+void BM_FrameDuringEnemyPhase(benchmark::State& state) {
+    Match match(10);
+    match.StartEnemyPhase();
+    for (auto _ : state) {
+        if (!Game::Instance()->isEnemyTurn) {
+            state.PauseTiming();
+            Board::Instance()->SetupBoard();
+            match.Frames(200);
+            match.StartEnemyPhase();
+            state.ResumeTiming();
+        }
+        match.e.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameDuringEnemyPhase)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Enemy.h"
+
+// Fires along its whole row and column before the enemies move, then drifts one cell.
+class Beholder : public Enemy {
+  public:
+    Beholder();
+
+    void AutoMove() override;
+    std::vector<BoardPoint> GetEnemyAttacks() override;
+    void FireBeam();
+};

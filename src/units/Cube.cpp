@@ -1,0 +1,62 @@
+#include "units/Cube.h"
+
+#include "board/Board.h"
+#include "board/Constants.h"
+#include "board/KorrinCell.h"
+#include "support/Helpers.h"
+#include "support/MonoExtensions.h"
+#include "support/SoundManager.h"
+#include "units/ChaseRule.h"
+#include "units/Patterns.h"
+
+Cube::Cube() {
+    type = ActorType::Cube;
+    isUnit = true;
+    isEnemy = true;
+    spriteColor = Constants::korrinGreen() * 1.5f;
+    actorSpriteName = "ice-cube";
+}
+
+std::vector<BoardPoint> Cube::GetEnemyAttacks() {
+    if (!cell) return {};
+    return Patterns::WithoutEnemyHeld(Patterns::PointsAtDistance(cell->point, 1));
+}
+
+void Cube::AutoMove() {
+    if (splitFirstTurn) return;
+    std::vector<BoardPoint> candidates = GetEnemyAttacks();
+    ChaseRule::Apply(*this, candidates, "goo", "cube found no move");
+}
+
+void Cube::DeathEffect() {
+    Enemy::DeathEffect();
+    engine::Ref<Cube> self(this);
+    MonoExtensions::CallActionDelayed(
+        *this,
+        [self] {
+            if (self) self->SpawnGoo();
+        },
+        SPLIT_DELAY);
+}
+
+void Cube::SpawnGoo() {
+    SoundManager::Instance()->PlaySound("goo-spawn");
+    // The cell it stood on: a dead Cube still knows it.
+    if (!cell) return;
+    std::vector<BoardPoint> free = Patterns::WithoutOccupied(cell->GetMainPoints());
+    Helpers::Shuffle(free);
+    Board* board = Board::Instance();
+    for (int i = 0; i < 2 && !free.empty(); ++i) {
+        KorrinCell* target = board->CellAt(free.front());
+        free.erase(free.begin());
+        if (Actor* spawned = board->SpawnActor(ActorType::Cube, target)) {
+            spawned->ScaleDelayed();
+            spawned->UpdateColor();
+        }
+    }
+}
+
+void Cube::ClearSplitFirstTurn() {
+    splitFirstTurn = false;
+    UpdateColor();
+}

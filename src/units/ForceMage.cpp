@@ -1,0 +1,44 @@
+#include "units/ForceMage.h"
+
+#include "board/Directions.h"
+#include "board/KorrinCell.h"
+#include "support/SoundManager.h"
+#include "units/AttackStep.h"
+#include "units/DarkPatterns.h"
+
+ForceMage::ForceMage() {
+    type = ActorType::ForceMage;
+    isUnit = true;
+    isEnemy = false;
+    isOffensiveUnit = false;
+    actorSpriteName = "lunar-wand";
+}
+
+std::vector<BoardPoint> ForceMage::GetMoves() {
+    return GetMovesFromMovespeed(moveSpeed);
+}
+
+void ForceMage::Attack() {
+    AttackStep::Begin(*this);
+}
+
+std::vector<BoardPoint> ForceMage::GetPointsToAttack() {
+    if (!cell) return {};
+    return DarkPatterns::Square(cell->point);
+}
+
+std::vector<BoardPoint> ForceMage::GetPointsToDamage(BoardPoint point) {
+    return DarkPatterns::WrappedRing(point);
+}
+
+void ForceMage::FinishAttack(BoardPoint point) {
+    SoundManager::Instance()->PlaySound("push");
+    // The ring and the directions share one order, so ring[i] is pushed along dirs[i]. One
+    // push at a time: a crushed Box's blast can empty cells that later pushes then find empty.
+    const std::vector<BoardPoint> ring = GetPointsToDamage(point);
+    const std::vector<BoardPoint>& dirs = Directions::MainAndDiagonalDirections();
+    for (size_t i = 0; i < ring.size() && i < dirs.size(); ++i) {
+        if (KorrinCell* c = KorrinCell::CellIfExists(ring[i])) c->Push(dirs[i]);
+    }
+    AttackStep::End(*this);
+}

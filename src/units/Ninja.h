@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "board/Enemy.h"
+
+// Chases across the board's edges: its four neighbours wrap around, for its threat and its
+// walk alike.
+class Ninja : public Enemy {
+  public:
+    Ninja();
+
+    void AutoMove() override;
+    std::vector<BoardPoint> GetEnemyAttacks() override;
+};
