@@ -1,6 +1,7 @@
 #include "match/GameContent.h"
 
 #include "match/GameTemplates.h"
+#include "units/Arrow.h"
 #include "match/MatchScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScreenTemplates.h"
@@ -14,6 +15,7 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     SoundBank::RegisterAll(e.resources);
     Sound::RegisterTemplate(e.resources);
     GameTemplates::Register(e.resources);
+    Arrow::RegisterTemplate(e.resources);
     ScreenTemplates::Register(e.resources);
     e.RegisterScene("game", MatchScene::Build);
     e.RegisterScene("mainmenu", MainMenuScene::Build);
