@@ -217,6 +217,7 @@ void Board::AddActorsForLevel() {
         if (Actor* a = ref.get(); a && a->isEnemy) a->firstTurn = false;
     }
     if (game->scrollText) game->scrollText->text = level.levelText;
+    if (game->scrollObject) game->scrollObject->SetActive(!level.levelText.empty());
     game->movesRemaining = level.startingTurns;
     game->UpdateScoreText();
 }

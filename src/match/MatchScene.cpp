@@ -112,6 +112,8 @@ void MatchScene::Build(engine::Engine& e) {
                                        {kBoardCentre.x, -335, 0}, 24)
                            ->gameObject();
     game->retryText->SetActive(false);
+    // Shown by a new ranked match at rank 1 only.
+    game->goalObject->SetActive(false);
     game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);
     game->dividerObject = Divider(e);
     game->androidHud = e.CreateObject("androidHud");

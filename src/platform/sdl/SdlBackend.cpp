@@ -55,6 +55,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const engine::Prefs& prefs,
 
 bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     // Touch is read as touch; mouse events made up from it would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
