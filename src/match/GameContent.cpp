@@ -1,7 +1,6 @@
 #include "match/GameContent.h"
 
 #include "match/GameTemplates.h"
-#include "units/Arrow.h"
 #include "match/MatchScene.h"
 #include "screens/MainMenuScene.h"
 #include "screens/ScreenTemplates.h"
@@ -9,6 +8,7 @@
 #include "support/Sound.h"
 #include "support/SoundBank.h"
 #include "support/SpriteCatalog.h"
+#include "units/Arrow.h"
 
 void GameContent::Register(engine::Engine& e, const std::filesystem::path& assetDir) {
     SpriteCatalog::RegisterAll(e.resources, assetDir / "sprites");
@@ -24,5 +24,12 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
 
 std::filesystem::path GameContent::DefaultAssetDir() {
     // An installed game keeps its assets beside the executable; a build uses the source tree.
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        for (const auto& dir : {exe.parent_path() / "assets", exe.parent_path() / "../assets"}) {
+            if (std::filesystem::is_directory(dir / "sprites", error)) return dir;
+        }
+    }
     return TORVANE_ASSET_DIR;
 }

@@ -14,6 +14,7 @@
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
 #include "units/Archer.h"
+#include "units/Beholder.h"
 #include "units/Dwarf.h"
 #include "units/Imp.h"
 
@@ -150,6 +151,7 @@ void Game::PreMoveAction(Actor& actor) {
         engine::Ref<Actor> next = self->preMoveActors.front();
         self->preMoveActors.erase(self->preMoveActors.begin());
         if (auto* archer = dynamic_cast<Archer*>(next.get())) archer->FireArrow();
+        if (auto* beholder = dynamic_cast<Beholder*>(next.get())) beholder->FireBeam();
     });
     enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
 }

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr engine::Vec3 kBoardCentre{-170, 0, 0};
+constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
 constexpr float kPanelX = 400;
 
 engine::GameObject* Cursor(engine::Engine& e) {
@@ -40,6 +40,7 @@ engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
     renderer->sprite =
         e.resources.HasSprite("plain-arrow") ? Helpers::GetSprite("plain-arrow") : nullptr;
     renderer->size = {44, 44};
+    arrow->transform().localEulerAngles.z = 90;  // the picture points down; this points right
     renderer->color = Constants::korrinLightBlue;
     renderer->sortingLayer = "UI";
     engine::DOLocalMove(arrow->transform(), target + engine::Vec3{-125, 0, 0}, 0.6f)

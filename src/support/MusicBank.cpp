@@ -1,4 +1,5 @@
 #include "support/MusicBank.h"
+#include <algorithm>
 
 #include "engine/audio/Sequencer.h"
 
@@ -26,7 +27,20 @@ const Instrument SNARE{.wave = Wave::Noise,
                        .pitchDrop = 12};
 
 std::shared_ptr<const engine::AudioClip> Render(const SequencerTrack& track) {
-    return std::make_shared<const engine::AudioClip>(engine::Sequencer::Render(track));
+    const float seconds = static_cast<float>(engine::Sequencer::TotalSteps(track)) *
+                          engine::Sequencer::StepSeconds(track);
+    const auto count = static_cast<std::size_t>(seconds * static_cast<float>(track.sampleRate));
+    return engine::AudioClip::Deferred(
+        track.name, track.sampleRate, static_cast<float>(count) / track.sampleRate, [track, count] {
+            // The last notes' tails are cut at the loop's end, with a short fade against a click.
+            std::vector<float> samples = engine::Sequencer::Render(track).samples;
+            samples.resize(count, 0.0f);
+            const std::size_t fade = std::min<std::size_t>(count, track.sampleRate / 100);
+            for (std::size_t i = 0; i < fade; ++i) {
+                samples[count - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+            }
+            return samples;
+        });
 }
 
 SequencerTrack LightOne() {

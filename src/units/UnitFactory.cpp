@@ -2,16 +2,26 @@
 
 #include "board/KorrinCell.h"
 #include "units/Archer.h"
+#include "units/Barbarian.h"
 #include "units/Barracks.h"
+#include "units/Beholder.h"
 #include "units/Box.h"
 #include "units/Cavalry.h"
+#include "units/Cube.h"
 #include "units/Dwarf.h"
+#include "units/ForceMage.h"
+#include "units/Ghost.h"
 #include "units/Goo.h"
 #include "units/Imp.h"
+#include "units/Lancer.h"
 #include "units/Mage.h"
+#include "units/Ninja.h"
 #include "units/Orc.h"
+#include "units/Overlord.h"
 #include "units/Paladin.h"
+#include "units/Reaper.h"
 #include "units/Warrior.h"
+#include "units/Weaver.h"
 #include "units/Wizard.h"
 
 Actor* UnitFactory::Create(ActorType type, KorrinCell& cell) {
@@ -36,6 +46,26 @@ Actor* UnitFactory::Create(ActorType type, KorrinCell& cell) {
             return cell.AddNewUnit<Goo>();
         case ActorType::Dwarf:
             return cell.AddNewUnit<Dwarf>();
+        case ActorType::Barbarian:
+            return cell.AddNewUnit<Barbarian>();
+        case ActorType::Weaver:
+            return cell.AddNewUnit<Weaver>();
+        case ActorType::ForceMage:
+            return cell.AddNewUnit<ForceMage>();
+        case ActorType::Lancer:
+            return cell.AddNewUnit<Lancer>();
+        case ActorType::Reaper:
+            return cell.AddNewUnit<Reaper>();
+        case ActorType::Ninja:
+            return cell.AddNewUnit<Ninja>();
+        case ActorType::Ghost:
+            return cell.AddNewUnit<Ghost>();
+        case ActorType::Beholder:
+            return cell.AddNewUnit<Beholder>();
+        case ActorType::Cube:
+            return cell.AddNewUnit<Cube>();
+        case ActorType::Overlord:
+            return cell.AddNewUnit<Overlord>();
         case ActorType::Barracks:
             return cell.AddNewUnit<Barracks>();
         case ActorType::Box:

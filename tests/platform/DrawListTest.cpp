@@ -59,32 +59,36 @@ TEST_F(DrawListTest, WorldSortsByLayerThenOrderThenCreation) {
                               "board late", "units", "icons", "popup"}));
 }
 
-TEST_F(DrawListTest, TextsAndBarsTakeTheLayerOfTheSpriteAboveThem) {
+TEST_F(DrawListTest, TextsAndBarsDrawWithTheSpritesTheyAreGroupedWith) {
     engine::SpriteRenderer* cell = Fill("cell", "Board");
     Text("cell text", 100, &cell->transform());
     Fill("unit", "Units");
     Text("bare text", 100);
-    Fill("ui panel", "UI", 200);
-    engine.CreateObject("bar")->AddComponent<engine::ProgressBar>();  // order 150, "UI"
-    Fill("popup", "Popup");
-    // The cell's text sits on the board, under the units; a bare text is an overlay.
-    EXPECT_EQ(Order(), (Names{"cell", "cell text", "unit", "bare text", "bar", "ui panel", "popup"}));
+    // A popup: a root without a picture, its panel and its message side by side under it.
+    engine::GameObject* popup = engine.CreateObject("popup");
+    Text("popup message", 600, &popup->transform());
+    Fill("popup panel", "Popup", 1, &popup->transform());
+    engine::GameObject* hud = engine.CreateObject("hud");
+    Fill("hud panel", "UI", 0, &hud->transform());
+    engine::GameObject* group = engine.CreateObject("group", &hud->transform());
+    engine.CreateObject("bar", &group->transform())->AddComponent<engine::ProgressBar>();
+    EXPECT_EQ(Order(), (Names{"bare text", "cell", "cell text", "unit", "hud panel", "bar",
+                              "popup panel", "popup message"}));
 }
 
-TEST_F(DrawListTest, UiItemsDrawAfterTheWorldInTheirOwnOrder) {
-    auto makeButton = [&](const std::string& name, int order) {
-        engine::SpriteRenderer* panel = Fill(name, "UI");
-        panel->gameObject().AddComponent<engine::Button>()->sortingOrder = order;
-        Text(name + " label", 1, &panel->transform());
+TEST_F(DrawListTest, UiItemsDrawInTheSameOrderAsEverythingElse) {
+    auto makeButton = [&](const std::string& name, const std::string& layer, int order) {
+        engine::SpriteRenderer* panel = Fill(name, layer, order);
+        panel->gameObject().AddComponent<engine::Button>()->sortingOrder = 200;
+        Text(name + " label", order + 1, &panel->transform());
     };
-    makeButton("top button", 300);
-    makeButton("low button", 200);
-    makeButton("low button later", 200);
-    Fill("popup backdrop", "Popup");
+    makeButton("hud button", "UI", 0);
+    Fill("popup panel", "Popup", 1);
+    makeButton("popup button", "Popup", 2);
     Fill("board", "Board");
-    EXPECT_EQ(Order(), (Names{"board", "popup backdrop", "low button", "low button label",
-                              "low button later", "low button later label", "top button",
-                              "top button label"}));
+    // A popup's panel covers the screen's buttons although it is no UI item itself.
+    EXPECT_EQ(Order(), (Names{"board", "hud button", "hud button label", "popup panel",
+                              "popup button", "popup button label"}));
 }
 
 TEST_F(DrawListTest, SkipsWhatIsNotShown) {

@@ -1,10 +1,10 @@
 #include <cstdlib>
 
+#include "WindowFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
 #include "platform/sdl/Screenshot.h"
-#include "WindowFixture.h"
 
 namespace {
 
@@ -39,10 +39,12 @@ class WindowTest : public WindowFixture {
     std::filesystem::path MakePng(const std::string& name, bool split) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_Rect left{0, 0, 32, 32}, right{32, 0, 32, 32};
-        SDL_FillRect(s, &left, split ? SDL_MapRGBA(s->format, 255, 0, 0, 255)
-                                     : SDL_MapRGBA(s->format, 255, 255, 255, 255));
-        SDL_FillRect(s, &right, split ? SDL_MapRGBA(s->format, 0, 0, 255, 255)
-                                      : SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        SDL_FillRect(s, &left,
+                     split ? SDL_MapRGBA(s->format, 255, 0, 0, 255)
+                           : SDL_MapRGBA(s->format, 255, 255, 255, 255));
+        SDL_FillRect(s, &right,
+                     split ? SDL_MapRGBA(s->format, 0, 0, 255, 255)
+                           : SDL_MapRGBA(s->format, 255, 255, 255, 255));
         const auto file = TempFile(name);
         EXPECT_EQ(IMG_SavePNG(s, file.string().c_str()), 0);
         SDL_FreeSurface(s);
@@ -111,6 +113,8 @@ TEST_F(WindowTest, PicturesLoadFromFilesTintedAndFlipped) {
     Picture(white, {-400, 200, 0}, {100, 100})->color = {0, 1, 0, 1};
     engine::SpriteRenderer* mirrored = Picture(split, {0, -200, 0}, {200, 100});
     mirrored->transform().localScale = {-1, 1, 1};
+    // A quarter turn counter-clockwise, as the engine's angles go: the right half points up.
+    Picture(split, {400, 0, 0}, {200, 100})->transform().localEulerAngles.z = 90;
     Frame();
     Capture();
     EXPECT_TRUE(Near(At(580, 360), kRed)) << At(580, 360);
@@ -119,13 +123,14 @@ TEST_F(WindowTest, PicturesLoadFromFilesTintedAndFlipped) {
     EXPECT_TRUE(Near(At(700, 160), kRed)) << At(700, 160);
     EXPECT_TRUE(Near(At(580, 560), kBlue)) << At(580, 560);
     EXPECT_TRUE(Near(At(240, 160), kGreen)) << At(240, 160);
+    EXPECT_TRUE(Near(At(1040, 360 - 60), kBlue, 30)) << At(1040, 300);
+    EXPECT_TRUE(Near(At(1040, 360 + 60), kRed, 30)) << At(1040, 420);
     EXPECT_EQ(backend->drawer().sprites().loadedCount(), 2u);
     EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(WindowTest, MissingPictureLogsOnceAndDrawsNothing) {
-    engine::SpriteRenderer* r =
-        Picture(TempFile("does-not-exist.png"), {0, 0, 0}, {100, 100});
+    engine::SpriteRenderer* r = Picture(TempFile("does-not-exist.png"), {0, 0, 0}, {100, 100});
     r->fillWhenNoSprite = true;  // a sprite is set, so no stand-in rectangle either
     auto nameless = std::make_shared<engine::Sprite>();
     nameless->name = "nameless";

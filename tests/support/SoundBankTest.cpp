@@ -11,8 +11,9 @@
 namespace {
 
 float Peak(const engine::AudioClip& clip) {
+    const std::vector<float>& samples = clip.Samples();
     float peak = 0;
-    for (float s : clip.samples)
+    for (float s : samples)
         peak = std::max(peak, std::abs(s));
     return peak;
 }
@@ -97,15 +98,24 @@ TEST(MusicBankTest, EveryPieceIsItsOwnAndRenderedOnce) {
     std::set<std::string> names;
     for (std::size_t i = 0; i < all.size(); ++i) {
         ASSERT_NE(all[i], nullptr);
-        EXPECT_FALSE(all[i]->samples.empty());
+        EXPECT_FALSE(all[i]->Samples().empty());
         names.insert(all[i]->name);
         for (std::size_t j = 0; j < i; ++j)
-            EXPECT_NE(all[i]->samples, all[j]->samples) << all[i]->name << " " << all[j]->name;
+            EXPECT_NE(all[i]->Samples(), all[j]->Samples()) << all[i]->name << " " << all[j]->name;
     }
     EXPECT_EQ(names, (std::set<std::string>{"light-1", "light-2", "dark-1", "dark-2", "victory",
                                             "defeat"}));
     EXPECT_EQ(MusicBank::LightWorldTracks()[0], MusicBank::LightWorldTracks()[0]);
     EXPECT_EQ(MusicBank::VictoryTune(), MusicBank::VictoryTune());
+}
+
+TEST(MusicBankTest, TracksWaitForTheirFirstPlayYetKnowTheirLength) {
+    for (const auto& track : MusicBank::LightWorldTracks()) {
+        ASSERT_TRUE(track->deferred());
+        const float declared = track->length();
+        const auto rendered = static_cast<float>(track->Samples().size()) / track->sampleRate;
+        EXPECT_NEAR(declared, rendered, 1.0f / track->sampleRate) << track->name;
+    }
 }
 
 TEST(MusicBankTest, VictoryAndDefeatTunesAreShort) {

@@ -51,26 +51,25 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
         if (it->second.clip.lock() == clip) return it->second.sound;
         sounds_.erase(it);  // another clip now lives at that address
     }
-    if (clip->samples.empty() || clip->sampleRate <= 0) return nullptr;
+    if (clip->Samples().empty() || clip->sampleRate <= 0) return nullptr;
 
-    SDL_AudioStream* stream =
-        SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
-                           static_cast<Uint8>(channels_), frequency_);
+    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
+                                                 static_cast<Uint8>(channels_), frequency_);
     if (!stream) {
         Warn("Sound \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
         return nullptr;
     }
-    std::vector<float> samples(clip->samples.size());
-    std::transform(clip->samples.begin(), clip->samples.end(), samples.begin(), [](float s) {
-        return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-    });
+    const std::vector<float>& source = clip->Samples();
+    std::vector<float> samples(source.size());
+    std::transform(source.begin(), source.end(), samples.begin(),
+                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
     auto sound = std::make_shared<Sound>();
-    if (SDL_AudioStreamPut(stream, samples.data(), static_cast<int>(samples.size() * sizeof(float))) ==
-            0 &&
+    if (SDL_AudioStreamPut(stream, samples.data(),
+                           static_cast<int>(samples.size() * sizeof(float))) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
         sound->data.resize(static_cast<size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
-        const int got = SDL_AudioStreamGet(stream, sound->data.data(),
-                                           static_cast<int>(sound->data.size()));
+        const int got =
+            SDL_AudioStreamGet(stream, sound->data.data(), static_cast<int>(sound->data.size()));
         sound->data.resize(static_cast<size_t>(std::max(0, got)));
     }
     SDL_FreeAudioStream(stream);

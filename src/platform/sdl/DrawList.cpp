@@ -2,36 +2,49 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
-#include "engine/ui/UiItem.h"
 #include "platform/sdl/SortingLayers.h"
 
 namespace platform {
 
 namespace {
 
-const engine::UiItem* OwningUiItem(const engine::GameObject& object) {
-    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        if (const auto* item = t->gameObject().GetComponent<engine::UiItem>()) return item;
-    }
-    return nullptr;
-}
+constexpr int kNoLayer = -1;
 
-int InheritedLayer(const engine::GameObject& object) {
-    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
-        if (const auto* r = t->gameObject().GetComponent<engine::SpriteRenderer>()) {
-            return SortingLayerRank(r->sortingLayer);
+// The layer of a text or bar, with the layers found under each parent kept for the frame.
+class LayerFinder {
+  public:
+    int For(const engine::GameObject& object) {
+        if (const auto* own = object.GetComponent<engine::SpriteRenderer>()) {
+            return SortingLayerRank(own->sortingLayer);
         }
+        for (const engine::Transform* t = object.transform().parent(); t; t = t->parent()) {
+            const int layer = HighestUnder(t->gameObject());
+            if (layer != kNoLayer) return layer;
+        }
+        return SortingLayerRank("Default");
     }
-    return SortingLayerRank("UI");
-}
+
+  private:
+    int HighestUnder(const engine::GameObject& object) {
+        auto [it, inserted] = cache_.try_emplace(&object, kNoLayer);
+        if (inserted) {
+            for (const auto* r : object.GetComponentsInChildren<engine::SpriteRenderer>(true))
+                it->second = std::max(it->second, SortingLayerRank(r->sortingLayer));
+        }
+        return it->second;
+    }
+
+    std::unordered_map<const engine::GameObject*, int> cache_;
+};
 
 auto Key(const DrawItem& d) {
-    return std::tie(d.pass, d.uiOrder, d.uiSerial, d.layer, d.order, d.serial, d.kind);
+    return std::tie(d.layer, d.order, d.serial, d.kind);
 }
 
 }  // namespace
@@ -44,6 +57,7 @@ std::vector<DrawItem> CollectDrawItems(const engine::Engine& engine) {
 
 void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& items) {
     items.clear();
+    LayerFinder layers;
     for (const auto& object : engine.objects()) {
         if (object->destroyPending() || !object->activeInHierarchy()) continue;
         for (const auto& c : object->components()) {
@@ -58,23 +72,18 @@ void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& items
             } else if (const auto* t = dynamic_cast<const engine::TextMesh*>(c.get())) {
                 if (t->text.empty()) continue;
                 d.text = t;
-                d.layer = InheritedLayer(*object);
+                d.layer = layers.For(*object);
                 d.order = t->sortingOrder;
                 d.kind = 1;
             } else if (const auto* b = dynamic_cast<const engine::ProgressBar*>(c.get())) {
                 d.bar = b;
-                d.layer = InheritedLayer(*object);
+                d.layer = layers.For(*object);
                 d.order = b->sortingOrder;
                 d.kind = 2;
             } else {
                 continue;
             }
             d.serial = object->serial();
-            if (const engine::UiItem* item = OwningUiItem(*object)) {
-                d.pass = 1;
-                d.uiOrder = item->sortingOrder;
-                d.uiSerial = item->gameObject().serial();
-            }
             items.push_back(d);
         }
     }

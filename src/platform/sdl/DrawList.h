@@ -18,24 +18,22 @@ struct DrawItem {
     const engine::TextMesh* text = nullptr;
     const engine::ProgressBar* bar = nullptr;
 
-    // 0 for the world, 1 for what belongs to a UI item; UI items draw over the world.
-    int pass = 0;
-    // The owning UI item's sortingOrder and creation serial, so that the item the pointer
-    // hits is also the one drawn on top.
-    int uiOrder = 0;
-    std::uint64_t uiSerial = 0;
     int layer = 0;
     int order = 0;
     std::uint64_t serial = 0;
     int kind = 0;
 };
 
-// Every active sprite renderer, text and progress bar, sorted back to front:
-// - World items by sorting layer, then sorting order, then creation.
-// - Items on or under a UI item after all world items, by that item's order and creation,
-//   then by their own layer, order and creation.
-// Texts and bars have no layer of their own: they take that of the nearest sprite renderer
-// on their object or above it, or "UI" when there is none (a bare text is an overlay).
+// Every active sprite renderer, text and progress bar, sorted back to front by sorting layer,
+// then sorting order, then creation.
+//
+// Texts and bars have no layer of their own: they draw in the layer of the sprites they are
+// grouped with, which is the highest layer among the sprite renderers on their own object,
+// or else under the nearest parent that has any ("Default" when none). So a label sits with
+// its button, and a popup's message with the popup's panels, whatever its order.
+//
+// UI items draw nothing themselves; what they show are the sprites and texts on and under
+// them, in this same order.
 std::vector<DrawItem> CollectDrawItems(const engine::Engine& engine);
 // The same into `out`, reusing its storage from frame to frame.
 void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& out);

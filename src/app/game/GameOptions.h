@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// What the player (or a test) asked for on the command line.
+struct GameOptions {
+    std::optional<int> level;
+    std::optional<std::string> rankedWorld;  // "light" or "dark"
+    std::optional<std::uint64_t> seed;
+    bool windowed = false;
+    bool fullscreen = false;
+    std::optional<std::filesystem::path> dataDir;
+    int frames = -1;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+// Parses argv; on --help or an error it prints and sets exitCode.
+std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode);

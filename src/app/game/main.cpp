@@ -1,0 +1,71 @@
+// torvane: the game in a window.
+#include <cstdio>
+
+#include "app/game/GameOptions.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/Prefs.h"
+#include "match/Game.h"
+#include "match/GameContent.h"
+#include "match/Levels.h"
+#include "platform/sdl/RunLoop.h"
+#include "platform/sdl/SdlBackend.h"
+#include "support/Helpers.h"
+
+namespace {
+
+void ApplyMatchSettings(const GameOptions& options) {
+    Game::practicePlayerUnits.clear();
+    Game::timed = false;
+    if (options.level) {
+        Levels::Init();
+        Game::gameMode = GameMode::Level;
+        Game::overrideLevel = *options.level;
+        auto level = Levels::dict.find(*options.level);
+        Game::darkWorld = level != Levels::dict.end() && level->second.darkWorld;
+        return;
+    }
+    // Until the main menu is built, a plain start goes straight to a ranked match.
+    Game::gameMode = GameMode::Ranked;
+    Game::darkWorld = options.rankedWorld && *options.rankedWorld == "dark";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int exitCode = 0;
+    const auto options = ParseGameOptions(argc, argv, exitCode);
+    if (!options) return exitCode;
+
+    const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir();
+    engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
+
+    platform::SdlBackendConfig config;
+    if (options->windowed) config.screenMode = platform::ScreenModeOverride::Windowed;
+    if (options->fullscreen) config.screenMode = platform::ScreenModeOverride::Fullscreen;
+    auto backend = platform::SdlBackend::Create(e.prefs(), config);
+    if (!backend) {
+        std::fprintf(stderr, "torvane: no window could be opened (see the log above)\n");
+        return 1;
+    }
+    e.SetBackend(backend.get());
+
+    GameContent::Register(e, GameContent::DefaultAssetDir());
+    if (options->seed) Helpers::Seed(*options->seed);
+    ApplyMatchSettings(*options);
+    e.LoadScene("game");
+
+    platform::RunOptions run;
+    run.maxFrames = options->frames;
+    // A fixed step makes a screenshot come out the same on every run.
+    if (options->screenshot) run.fixedStep = 1.0f / 60;
+    platform::RunLoop(e, run);
+
+    if (options->screenshot && !backend->SaveScreenshot(e, *options->screenshot)) {
+        std::fprintf(stderr, "torvane: could not write %s\n", options->screenshot->c_str());
+        exitCode = 1;
+    }
+    e.SetBackend(nullptr);
+    return exitCode;
+}

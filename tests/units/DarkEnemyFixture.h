@@ -1,0 +1,36 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "UnitsFixture.h"
+#include "board/Enemy.h"
+#include "match/Game.h"
+
+// The arranged board of UnitsFixture, played with the Dark World's colours: the Barracks
+// captain at (7, 7) and the ready Warrior at (7, 5) are still there, so keep lines of fire
+// and wrapped steps clear of them unless a test means otherwise.
+class DarkEnemyFixture : public UnitsFixture {
+  protected:
+    using Points = std::vector<BoardPoint>;
+
+    void SetUp() override {
+        UnitsFixture::SetUp();
+        // The rules are the same in both worlds; the kinds take their colours from this.
+        Game::darkWorld = true;
+    }
+
+    Enemy* PutEnemy(ActorType kind, BoardPoint p) { return Put<Enemy>(kind, p); }
+
+    // One whole enemy phase, as when the player's last unit has acted.
+    void EnemyPhase() {
+        game()->EndTurn();
+        for (int i = 0; i < 60 * 30 && game()->isEnemyTurn; ++i)
+            Frames(1);
+        Frames(2);
+    }
+
+    static bool Contains(const Points& points, BoardPoint p) {
+        return std::find(points.begin(), points.end(), p) != points.end();
+    }
+};
