@@ -213,7 +213,8 @@ void RankManager::SaveGame() {
 
 void RankManager::LoadGame() {
     const WorldKeys& keys = KeysOf(Game::darkWorld);
-    if (SaveManager::HasKey("currentRank")) {
+    // A player who has played only the Dark World has no Light World rank key.
+    if (SaveManager::HasKey("currentRank") || SaveManager::HasKey(keys.rank)) {
         mCurrentRank = SaveManager::GetInt(keys.rank);
         mCurrentRankValue = SaveManager::GetInt(keys.rankValue);
         mStreakNum = SaveManager::GetInt(keys.streak);

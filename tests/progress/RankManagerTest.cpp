@@ -149,6 +149,18 @@ TEST_F(RankManagerTest, TheDarkWorldStartsAtRankOneWithThirtyFive) {
     EXPECT_EQ(SaveManager::GetInt("currentRankValue"), 20);
 }
 
+TEST_F(RankManagerTest, ADarkWorldOnlyPlayerKeepsTheirLadderAcrossSaves) {
+    Store({4, -10, false, 2}, true);
+    ASSERT_FALSE(SaveManager::HasKey("currentRank"));
+    Game::darkWorld = true;
+    RankManager* ranks = RankManager::Instance();
+    ExpectLadder(Live(*ranks), {4, -10, false, 2});
+
+    ranks->ProcessResult(true);
+    EXPECT_EQ(SaveManager::GetInt("dCurrentRank"), 4);
+    EXPECT_GT(SaveManager::GetInt("dCurrentRankValue"), -10);
+}
+
 TEST_F(RankManagerTest, AStoredRankBelowOneStartsOver) {
     Store({0, -20, false, 4});
     ExpectLadder(Live(*RankManager::Instance()), {1, 35, true, 0});
