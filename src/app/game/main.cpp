@@ -1,5 +1,6 @@
 // torvane: the game in a window.
 #include <cstdio>
+#include <thread>
 
 #include "app/game/GameOptions.h"
 #include "engine/Engine.h"
@@ -12,6 +13,7 @@
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/Helpers.h"
+#include "support/MusicBank.h"
 
 namespace {
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
 
     platform::SdlBackendConfig config;
+    config.fontFile = GameContent::DefaultAssetDir() / "fonts" / "DejaVuSans.ttf";
     if (options->windowed) config.screenMode = platform::ScreenModeOverride::Windowed;
     if (options->fullscreen) config.screenMode = platform::ScreenModeOverride::Fullscreen;
     auto backend = platform::SdlBackend::Create(e.prefs(), config);
@@ -52,6 +55,15 @@ int main(int argc, char** argv) {
     e.SetBackend(backend.get());
 
     GameContent::Register(e, GameContent::DefaultAssetDir());
+    // The music is made while the first frames run, not in the middle of one.
+    std::jthread musicMaker([] {
+        for (const auto& tracks : {MusicBank::LightWorldTracks(), MusicBank::DarkWorldTracks()}) {
+            for (const auto& track : tracks)
+                track->Samples();
+        }
+        MusicBank::VictoryTune()->Samples();
+        MusicBank::DefeatTune()->Samples();
+    });
     if (options->seed) Helpers::Seed(*options->seed);
     ApplyMatchSettings(*options);
     e.LoadScene("game");
