@@ -45,6 +45,8 @@ void Game::Update() {
     // A pausing popup keeps time still; the slow motion must not start it again.
     PopupManager* popups = PopupManager::GetPrivateInstance();
     const bool popupOpen = popups && popups->HasOpenPopup();
+    // The help button's own key, so keyboard and controller players reach help too.
+    if (e.input.GetButtonDown("Help") && !inputDisabled && !popupOpen) HandleHelpButton();
     if (inputDisabled && slowdownTimeLeft > 0 && !popupOpen) {
         slowdownTimeLeft -= e.time.unscaledDeltaTime;
         if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);

@@ -6,7 +6,9 @@
 MenuToOpen MainMenu::menuToOpen = MenuToOpen::Main;
 
 void MainMenu::Update() {
-    if (engine::Engine::Current().input.GetKeyDown("Escape")) QuitGame();
+    const engine::Input& input = engine::Engine::Current().input;
+    if (input.GetKeyDown("Escape")) QuitGame();
+    if (input.GetButtonUp("Submit")) PlayRanked(false);
 }
 
 void MainMenu::PlayRanked(bool darkWorld) {

@@ -18,16 +18,26 @@ struct KeyCase {
 
 TEST(InputMapping, KeysNameThemselvesPressButtonsAndPushAxes) {
     const KeyCase cases[] = {
-        {SDLK_LEFT, "Left", "", "Horizontal", -1},  {SDLK_RIGHT, "Right", "", "Horizontal", 1},
-        {SDLK_UP, "Up", "", "Vertical", 1},         {SDLK_DOWN, "Down", "", "Vertical", -1},
-        {SDLK_a, "A", "", "Horizontal", -1},        {SDLK_d, "D", "", "Horizontal", 1},
-        {SDLK_w, "W", "", "Vertical", 1},           {SDLK_s, "S", "", "Vertical", -1},
-        {SDLK_z, "Z", "Submit", "", 0},             {SDLK_RETURN, "Return", "Submit", "", 0},
-        {SDLK_KP_ENTER, "Return", "Submit", "", 0}, {SDLK_x, "X", "Cancel", "", 0},
+        {SDLK_LEFT, "Left", "", "Horizontal", -1},
+        {SDLK_RIGHT, "Right", "", "Horizontal", 1},
+        {SDLK_UP, "Up", "", "Vertical", 1},
+        {SDLK_DOWN, "Down", "", "Vertical", -1},
+        {SDLK_a, "A", "", "Horizontal", -1},
+        {SDLK_d, "D", "", "Horizontal", 1},
+        {SDLK_w, "W", "", "Vertical", 1},
+        {SDLK_s, "S", "", "Vertical", -1},
+        {SDLK_z, "Z", "Submit", "", 0},
+        {SDLK_RETURN, "Return", "Submit", "", 0},
+        {SDLK_KP_ENTER, "Return", "Submit", "", 0},
+        {SDLK_x, "X", "Cancel", "", 0},
         {SDLK_BACKSPACE, "Backspace", "Cancel", "", 0},
-        {SDLK_ESCAPE, "Escape", "Menu", "", 0},     {SDLK_r, "R", "", "", 0},
-        {SDLK_F10, "F10", "", "", 0},               {SDLK_F1, "F1", "", "", 0},
-        {SDLK_7, "7", "", "", 0},                   {SDLK_LSHIFT, "", "", "", 0},
+        {SDLK_ESCAPE, "Escape", "Menu", "", 0},
+        {SDLK_r, "R", "", "", 0},
+        {SDLK_h, "H", "Help", "", 0},
+        {SDLK_F10, "F10", "", "", 0},
+        {SDLK_F1, "F1", "", "", 0},
+        {SDLK_7, "7", "", "", 0},
+        {SDLK_LSHIFT, "", "", "", 0},
     };
     for (const KeyCase& c : cases) {
         const platform::KeyBinding b = BindingForKey(c.code);
@@ -50,12 +60,13 @@ TEST(InputMapping, ControllerButtons) {
         {SDL_CONTROLLER_BUTTON_A, "Submit", "", 0},
         {SDL_CONTROLLER_BUTTON_B, "Cancel", "", 0},
         {SDL_CONTROLLER_BUTTON_START, "Menu", "", 0},
+        {SDL_CONTROLLER_BUTTON_Y, "Help", "", 0},
+        {SDL_CONTROLLER_BUTTON_BACK, "Help", "", 0},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "", "Horizontal", -1},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "", "Horizontal", 1},
         {SDL_CONTROLLER_BUTTON_DPAD_UP, "", "Vertical", 1},
         {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "", "Vertical", -1},
         {SDL_CONTROLLER_BUTTON_X, "", "", 0},
-        {SDL_CONTROLLER_BUTTON_BACK, "", "", 0},
     };
     for (const Case& c : cases) {
         const platform::PadBinding b = BindingForControllerButton(c.button);
@@ -78,8 +89,7 @@ TEST(InputMapping, LeftStickDrivesTheAxesWithUpPositive) {
 
 TEST(InputMapping, StickDeadZoneIsHalfWay) {
     const std::pair<Sint16, int> cases[] = {
-        {0, 0},      {16000, 0}, {16384, 1},   {32767, 1},
-        {-16000, 0}, {-16384, -1}, {-32768, -1},
+        {0, 0}, {16000, 0}, {16384, 1}, {32767, 1}, {-16000, 0}, {-16384, -1}, {-32768, -1},
     };
     for (auto [raw, direction] : cases)
         EXPECT_EQ(platform::StickDirection(raw), direction) << raw;

@@ -62,6 +62,9 @@ KeyBinding BindingForKey(SDL_Keycode key) {
             b.key = "Escape";
             b.virtualButton = "Menu";
             break;
+        case SDLK_h:
+            b.virtualButton = "Help";
+            break;
         case SDLK_SPACE:
             b.key = "Space";
             break;
@@ -82,6 +85,9 @@ PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
             return {"Cancel", "", 0};
         case SDL_CONTROLLER_BUTTON_START:
             return {"Menu", "", 0};
+        case SDL_CONTROLLER_BUTTON_Y:
+        case SDL_CONTROLLER_BUTTON_BACK:
+            return {"Help", "", 0};
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             return {"", kHorizontal, -1};
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
