@@ -1,0 +1,75 @@
+#include "MatchFixture.h"
+#include "board/Constants.h"
+#include "screens/HelpPage.h"
+
+namespace {
+
+class MatchScreenTest : public MatchFixture {
+  protected:
+    void Press(const std::string& virtualButton) {
+        engine.inputFeed.SetVirtualButton(virtualButton, true);
+        Frames(1);
+        engine.inputFeed.SetVirtualButton(virtualButton, false);
+        Frames(1);
+    }
+    void Key(const std::string& key) {
+        engine.inputFeed.SetKey(key, true);
+        Frames(1);
+        engine.inputFeed.SetKey(key, false);
+        Frames(1);
+    }
+};
+
+TEST_F(MatchScreenTest, TheTurnsCounterTurnsCoralAtFiveTurnsLeft) {
+    StartLevel(1);
+    game()->movesRemaining = 6;
+    game()->UpdateScoreText();
+    EXPECT_EQ(game()->turnsTextMesh->text, "Turns: 6");
+    EXPECT_EQ(game()->turnsTextMesh->color, Constants::korrinLightBlue);
+    game()->movesRemaining = 5;
+    game()->UpdateScoreText();
+    EXPECT_EQ(game()->turnsTextMesh->color, Constants::korrinCoral);
+    EXPECT_EQ(game()->scoreTextMesh->text, "Level: 1");
+}
+
+TEST_F(MatchScreenTest, ATimedRunShowsItsClockInsteadOfTurns) {
+    StartMode(GameMode::Endless, false, true);
+    // The clock has run through the fly-in.
+    EXPECT_EQ(game()->turnsTextMesh->text, "0:" + std::to_string(game()->secondsRemaining));
+    EXPECT_GT(game()->secondsRemaining, 55);
+    EXPECT_EQ(game()->scoreTextMesh->text, "Floor: 1");
+}
+
+TEST_F(MatchScreenTest, DecliningTheRestartGivesThePointerBack) {
+    StartLevel(1);
+    Key("R");
+    EXPECT_EQ(PopupText(), "Restart Level?");
+    EXPECT_TRUE(game()->inputDisabled);
+    PopupManager::Instance()->PressButton(2);
+    Frames(2);
+    EXPECT_FALSE(game()->inputDisabled);
+}
+
+TEST_F(MatchScreenTest, TheQuitQuestionWarnsOnlyOnceARankedMatchIsUnderWay) {
+    StartMode(GameMode::Ranked);
+    PopupManager::Instance()->PressButton(1);  // the welcome note
+    Frames(2);
+    Press("Menu");
+    EXPECT_EQ(PopupText(), "Quit to Main Menu?");
+    PopupManager::Instance()->PressButton(2);
+    Frames(2);
+    game()->gameInProgress = true;
+    Press("Menu");
+    EXPECT_EQ(PopupText(), "Quit to Main Menu?\n(Quitting a game in progress counts as a loss)");
+}
+
+TEST_F(MatchScreenTest, TheHelpKeyOpensTheHelpOfTheWorldBeingPlayed) {
+    StartLevel(1);
+    engine::GameObject* help = HelpPage::Instance()->currentHelpObject();
+    ASSERT_NE(help, nullptr);
+    EXPECT_FALSE(help->activeSelf());
+    Press("Help");
+    EXPECT_TRUE(help->activeSelf());
+}
+
+}  // namespace
