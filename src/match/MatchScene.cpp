@@ -35,7 +35,7 @@ engine::GameObject* Cursor(engine::Engine& e) {
 
 engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
     engine::GameObject* arrow = e.CreateObject("helpPingPong");
-    arrow->transform().localPosition = target + engine::Vec3{-150, 0, 0};
+    arrow->transform().localPosition = target + engine::Vec3{-62, 0, 0};
     auto* renderer = arrow->AddComponent<engine::SpriteRenderer>();
     renderer->sprite =
         e.resources.HasSprite("plain-arrow") ? Helpers::GetSprite("plain-arrow") : nullptr;
@@ -43,7 +43,7 @@ engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
     arrow->transform().localEulerAngles.z = 90;  // the picture points down; this points right
     renderer->color = Constants::korrinLightBlue;
     renderer->sortingLayer = "UI";
-    engine::DOLocalMove(arrow->transform(), target + engine::Vec3{-125, 0, 0}, 0.6f)
+    engine::DOLocalMove(arrow->transform(), target + engine::Vec3{-42, 0, 0}, 0.6f)
         ->SetLoops(-1, engine::LoopType::Yoyo);
     return arrow;
 }
