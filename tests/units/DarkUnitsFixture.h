@@ -1,23 +1,28 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "UnitsFixture.h"
 #include "board/Actor.h"
 #include "board/KorrinCell.h"
 #include "screens/PopupManager.h"
+#include "units/Barbarian.h"
+#include "units/ForceMage.h"
+#include "units/Lancer.h"
+#include "units/Reaper.h"
+#include "units/Weaver.h"
 
 // The hand-arranged board of UnitsFixture for the Dark World kinds, with the player's three
 // clicks of one action and an answer to the question about striking an ally.
 class DarkUnitsFixture : public UnitsFixture {
   protected:
-    // A Dark World unit that has been on the board since the floor began.
+    // A Dark World unit that has been on the board since the floor began, made by the board.
     template <class T>
     T* Place(BoardPoint p) {
-        T* unit = Cell(p)->AddNewUnit<T>();
-        unit->firstTurn = false;
-        game()->UpdateInventory();
+        T* unit = Put<T>(KindOf<T>(), p);
+        if (!unit) ADD_FAILURE() << "the board made no " << ActorTypeName(KindOf<T>());
         return unit;
     }
 
@@ -38,4 +43,15 @@ class DarkUnitsFixture : public UnitsFixture {
 
     using Points = std::vector<BoardPoint>;
     using Names = std::vector<std::string>;
+
+  private:
+    template <class T>
+    static constexpr ActorType KindOf() {
+        if constexpr (std::is_same_v<T, Barbarian>) return ActorType::Barbarian;
+        if constexpr (std::is_same_v<T, Weaver>) return ActorType::Weaver;
+        if constexpr (std::is_same_v<T, ForceMage>) return ActorType::ForceMage;
+        if constexpr (std::is_same_v<T, Lancer>) return ActorType::Lancer;
+        if constexpr (std::is_same_v<T, Reaper>) return ActorType::Reaper;
+        return ActorType::None;
+    }
 };

@@ -66,21 +66,26 @@ TEST_F(DarkUnitsTest, OnlyTheHelpersStrikeAtAnAllyWithoutAsking) {
         ClearBoard();
         Put(ActorType::Barracks, kCaptainPoint)->SetCaptain(false);
         Put(ActorType::Warrior, kReservePoint);
-        Put(c.kind, {3, 3});
+        Actor* unit = Put(c.kind, {3, 3});
         Put(ActorType::Warrior, c.ally);
 
         Act({3, 3}, {3, 3}, {4, 3});
 
         if (c.asks) {
             EXPECT_EQ(PopupText(), "This attack strikes at an ally! Continue?");
-            EXPECT_TRUE(board()->attackState);
             PopupManager::Instance()->PressButton(2);
             Frames(2);
+            // "No" keeps the aim and the ally.
+            EXPECT_TRUE(board()->attackState);
+            EXPECT_FALSE(unit->exhausted);
+            EXPECT_TRUE(Cell(c.ally)->hasPlayerUnit());
+            MatchFixture::Click(3, 3, 1);  // take the aim back
         } else {
             EXPECT_EQ(PopupText(), "");
-            EXPECT_FALSE(board()->attackState);
+            EXPECT_TRUE(unit->exhausted);  // the attack went ahead
         }
         Frames(2);
+        EXPECT_FALSE(board()->attackState);
     }
 }
 

@@ -12,12 +12,13 @@ namespace {
 
 class ForceMageTest : public DarkUnitsFixture {
   protected:
-    // The pointer over a cell with no button down, as when the player looks at a target.
+    // The pointer over a cell with no button down, as when the player looks at a target: the
+    // old preview goes on the first frame, the new one shows on the next.
     void Hover(BoardPoint p) {
         const engine::Vec3 screen =
             engine::Camera::main()->WorldToScreenPoint(board()->CellWorldPosition(p));
         engine.inputFeed.SetPointer({screen.x, screen.y});
-        Frames(1);
+        Frames(2);
     }
 };
 
@@ -161,6 +162,31 @@ TEST_F(ForceMageTest, ABlastBesideTheCornerWrapsItsPushesRoundTheBoard) {
     EXPECT_TRUE(Dead(top));
     EXPECT_FALSE(warrior->exhausted);
     EXPECT_TRUE(board()->icons.empty());
+}
+
+// The tutorial floor as it is laid out, played with clicks.
+class ForceMageLevelTest : public MatchFixture {
+  protected:
+    void SetUp() override {
+        ResetMatchSettings();
+        StartLevel(17);
+    }
+};
+
+TEST_F(ForceMageLevelTest, ATotemPushedOntoTheCaptainClearsTheFloor) {
+    ASSERT_EQ(KindAt(3, 0), ActorType::ForceMage);
+    ASSERT_EQ(KindAt(3, 4), ActorType::Box);
+    ASSERT_TRUE(ActorAt(2, 5)->isCaptain);
+
+    Click(3, 0);
+    Click(3, 2);
+    Click(4, 3);  // the Box is North-West of the aimed cell
+
+    EXPECT_EQ(KindAt(2, 5), ActorType::Box);
+    EXPECT_EQ(KindAt(3, 4), ActorType::None);
+    EXPECT_EQ(KindAt(3, 5), ActorType::Ninja);  // a pushed Box crushes, it does not explode
+    Seconds(0.5f);
+    EXPECT_EQ(PopupText(), "You have cleared the floor of ruffians!");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "DarkUnitsFixture.h"
@@ -131,6 +132,29 @@ TEST_F(LancerTest, WithNoEnemyBesideItTheLancerMakesNoStab) {
     EXPECT_FALSE(diagonal->dying);
     EXPECT_EQ(EnemiesKilled(), 0);
     EXPECT_TRUE(lancer->exhausted);
+}
+
+// The tutorial floor as it is laid out, played with clicks.
+class LancerLevelTest : public MatchFixture {
+  protected:
+    void SetUp() override {
+        ResetMatchSettings();
+        StartLevel(22);
+    }
+};
+
+TEST_F(LancerLevelTest, ChargingDownRunsThroughThreeCaptainsAndStabsAFourth) {
+    ASSERT_EQ(KindAt(1, 1), ActorType::Lancer);
+
+    Click(1, 1);
+    Click(1, 1);
+    Click(1, 0);
+
+    EXPECT_EQ(KindAt(1, 6), ActorType::Lancer);
+    for (auto [x, y] : {std::pair{1, 0}, {1, 7}, {2, 6}, {1, 1}})
+        EXPECT_EQ(KindAt(x, y), ActorType::None) << x << "," << y;
+    EXPECT_EQ(KindAt(2, 5), ActorType::Ninja);
+    EXPECT_EQ(PopupText(), "");
 }
 
 }  // namespace

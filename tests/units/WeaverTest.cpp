@@ -109,7 +109,7 @@ TEST_F(WeaverTest, AShieldedSurvivorKeepsItsCellAndNoTotemIsPlanted) {
 
 TEST_F(WeaverTest, DetonatingATotemKillsEveryoneRoundItButTheWeaverThatStruck) {
     auto* weaver = Place<Weaver>({3, 3});
-    Put(ActorType::Box, {4, 3});
+    auto* box = Put<Box>(ActorType::Box, {4, 3});
     engine::Ref<Actor> otherWeaver(Place<Weaver>({5, 3}));
     engine::Ref<Actor> lancer(Place<Lancer>({4, 4}));
     engine::Ref<Actor> orc(Put(ActorType::Orc, {5, 2}));
@@ -126,6 +126,7 @@ TEST_F(WeaverTest, DetonatingATotemKillsEveryoneRoundItButTheWeaverThatStruck) {
     EXPECT_FALSE(weaver->dying);
     EXPECT_EQ(ActorAt({3, 3}), weaver);
     // The strike was the blast: one explosion, no second one from the Box, no new totem.
+    EXPECT_TRUE(box->detonated);
     EXPECT_EQ(SoundCount("explode"), 1);
     EXPECT_EQ(SoundCount("swap"), 0);
     EXPECT_EQ(CountOf(ActorType::Box), 0);
@@ -174,6 +175,32 @@ TEST_F(WeaverTest, AShieldedTotemThatSurvivesStillExplodesWhenItFalls) {
     EXPECT_EQ(SoundCount("explode"), 1);
     EXPECT_TRUE(orc->dying);
     EXPECT_FALSE(weaver->dying);
+}
+
+// The tutorial floor as it is laid out, played with clicks.
+class WeaverLevelTest : public MatchFixture {
+  protected:
+    void SetUp() override {
+        ResetMatchSettings();
+        StartLevel(15);
+    }
+};
+
+TEST_F(WeaverLevelTest, DetonatingTheTotemClearsTheRingOfCultists) {
+    ASSERT_EQ(KindAt(2, 4), ActorType::Weaver);
+    ASSERT_EQ(KindAt(2, 5), ActorType::Box);
+
+    Click(2, 4);
+    Click(2, 4);
+    Click(2, 5);
+
+    for (BoardPoint p : board()->CellAt({2, 5})->GetMainAndDiagonalPoints()) {
+        if (p == BoardPoint{2, 4}) continue;
+        EXPECT_EQ(KindAt(p.x, p.y), ActorType::None) << p;
+    }
+    EXPECT_EQ(KindAt(2, 5), ActorType::None);
+    EXPECT_EQ(KindAt(2, 4), ActorType::Weaver);
+    EXPECT_EQ(KindAt(4, 1), ActorType::Ghost);
 }
 
 }  // namespace
