@@ -18,18 +18,6 @@ std::vector<BoardPoint> DarkPatterns::WrappedRing(BoardPoint center) {
     return KorrinCell::AddReflections(Ring(center));
 }
 
-std::vector<BoardPoint> DarkPatterns::Square(BoardPoint center) {
-    std::vector<BoardPoint> points = Patterns::PointsWithin(center, 4);
-    for (BoardPoint d : Directions::MainDirections())
-        std::erase(points, center + d * 3);
-    std::vector<BoardPoint> corners;
-    for (BoardPoint d : Directions::DiagonalDirections())
-        corners.push_back(center + d * 2);
-    for (BoardPoint p : Patterns::OnBoard(corners))
-        points.push_back(p);
-    return points;
-}
-
 std::optional<BoardPoint> DarkPatterns::DirectionTo(BoardPoint from, BoardPoint to) {
     for (BoardPoint d : Directions::MainAndDiagonalDirections()) {
         if (from + d == to) return d;

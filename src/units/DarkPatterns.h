@@ -18,9 +18,6 @@ class DarkPatterns {
     static std::vector<BoardPoint> Ring(BoardPoint center);
     // The same ring with every point wrapped onto the board.
     static std::vector<BoardPoint> WrappedRing(BoardPoint center);
-    // The 5 x 5 square around `center` cut off at the edges: the points closer than 4 in
-    // board order without the four straight tips, then the four corners in diagonal order.
-    static std::vector<BoardPoint> Square(BoardPoint center);
     // The one direction of the eight that leads from `from` to its neighbour `to`; none when
     // `to` is no neighbour.
     static std::optional<BoardPoint> DirectionTo(BoardPoint from, BoardPoint to);

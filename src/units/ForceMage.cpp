@@ -5,6 +5,7 @@
 #include "support/SoundManager.h"
 #include "units/AttackStep.h"
 #include "units/DarkPatterns.h"
+#include "units/Patterns.h"
 
 ForceMage::ForceMage() {
     type = ActorType::ForceMage;
@@ -24,7 +25,7 @@ void ForceMage::Attack() {
 
 std::vector<BoardPoint> ForceMage::GetPointsToAttack() {
     if (!cell) return {};
-    return DarkPatterns::Square(cell->point);
+    return Patterns::Square(cell->point);
 }
 
 std::vector<BoardPoint> ForceMage::GetPointsToDamage(BoardPoint point) {

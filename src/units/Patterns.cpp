@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Board.h"
+#include "board/Directions.h"
 #include "board/KorrinCell.h"
 
 namespace {
@@ -57,4 +58,16 @@ KorrinCell* Patterns::FirstPlayerHeld(const std::vector<BoardPoint>& points) {
         if (c && c->hasPlayerUnit()) return c;
     }
     return nullptr;
+}
+
+std::vector<BoardPoint> Patterns::Square(BoardPoint center) {
+    std::vector<BoardPoint> points = PointsWithin(center, 4);
+    for (BoardPoint d : Directions::MainDirections())
+        std::erase(points, center + d * 3);
+    std::vector<BoardPoint> corners;
+    for (BoardPoint d : Directions::DiagonalDirections())
+        corners.push_back(center + d * 2);
+    for (BoardPoint p : OnBoard(corners))
+        points.push_back(p);
+    return points;
 }

@@ -34,18 +34,7 @@ void Wizard::Attack() {
 
 std::vector<BoardPoint> Wizard::GetPointsToAttack() {
     if (!cell) return {};
-    const BoardPoint here = cell->point;
-    // The 5 x 5 square around the Wizard: the diamond of radius 3 without its four tips,
-    // with the four corners added.
-    std::vector<BoardPoint> points = Patterns::PointsWithin(here, 4);
-    for (BoardPoint d : Directions::MainDirections())
-        std::erase(points, here + d * 3);
-    std::vector<BoardPoint> corners;
-    for (BoardPoint d : Directions::DiagonalDirections())
-        corners.push_back(here + d * 2);
-    for (BoardPoint p : Patterns::OnBoard(corners))
-        points.push_back(p);
-    return points;
+    return Patterns::Square(cell->point);
 }
 
 std::vector<BoardPoint> Wizard::GetPointsToDamage(BoardPoint point) {
