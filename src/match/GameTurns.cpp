@@ -258,7 +258,8 @@ void Game::CheckForReroll() {
                 playerUnitInventory.erase(inv);
                 cell->RemoveActor();
                 const bool wasExhausted = old->exhausted;
-                engine::Engine::Current().DestroyImmediate(&old->gameObject());
+                // Gone at the end of the frame: the replaced unit may be mid-attack.
+                engine::Engine::Current().Destroy(&old->gameObject());
                 const ActorType kind = GetRandomOffensiveActorType();
                 playerUnitInventory.push_back(kind);
                 Actor* fresh = board->SpawnActor(kind, cell);

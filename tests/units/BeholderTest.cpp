@@ -113,12 +113,14 @@ TEST_F(BeholderTest, InTheEnemyPhaseItFiresFirstEvenWithNowhereToGo) {
     Beholder* beholder = PutBeholder({0, 0});
     Put(ActorType::Barracks, {1, 0});
     Put(ActorType::Barracks, {0, 1});
-    Actor* target = Put(ActorType::Warrior, {0, 6});
+    // The phase outlasts the shot unit's flight, so only a Ref may look at it afterwards.
+    engine::Ref<Actor> target(Put(ActorType::Warrior, {0, 6}));
     logged.clear();
 
     EnemyPhase();
 
-    EXPECT_TRUE(target->dying);
+    EXPECT_TRUE(!target || target->dying);
+    EXPECT_EQ(board()->CellAt({0, 6})->actor, nullptr);
     EXPECT_EQ(ActorAt({0, 0}), beholder);
     EXPECT_TRUE(Logged("beholder found no move"));
     EXPECT_EQ(SoundCount("beholder"), 1);
@@ -128,11 +130,12 @@ TEST_F(BeholderTest, InTheEnemyPhaseItFiresFromWhereItStoodBeforeItMoves) {
     // Its one way out leaves the column of the unit it fires at.
     Beholder* beholder = PutBeholder({0, 0});
     Put(ActorType::Barracks, {0, 1});
-    Actor* target = Put(ActorType::Warrior, {0, 6});
+    engine::Ref<Actor> target(Put(ActorType::Warrior, {0, 6}));
 
     EnemyPhase();
 
-    EXPECT_TRUE(target->dying);
+    EXPECT_TRUE(!target || target->dying);
+    EXPECT_EQ(board()->CellAt({0, 6})->actor, nullptr);
     EXPECT_EQ(ActorAt({1, 0}), beholder);
 }
 
