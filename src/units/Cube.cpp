@@ -8,6 +8,7 @@
 #include "support/SoundManager.h"
 #include "units/ChaseRule.h"
 #include "units/Patterns.h"
+#include "units/Split.h"
 
 Cube::Cube() {
     type = ActorType::Cube;
@@ -43,17 +44,8 @@ void Cube::SpawnGoo() {
     SoundManager::Instance()->PlaySound("goo-spawn");
     // The cell it stood on: a dead Cube still knows it.
     if (!cell) return;
-    std::vector<BoardPoint> free = Patterns::WithoutOccupied(cell->GetMainPoints());
-    Helpers::Shuffle(free);
-    Board* board = Board::Instance();
-    for (int i = 0; i < 2 && !free.empty(); ++i) {
-        KorrinCell* target = board->CellAt(free.front());
-        free.erase(free.begin());
-        if (Actor* spawned = board->SpawnActor(ActorType::Cube, target)) {
-            spawned->ScaleDelayed();
-            spawned->UpdateColor();
-        }
-    }
+    for (Actor* spawned : Split::Into(*cell, ActorType::Cube, 2))
+        spawned->UpdateColor();
 }
 
 void Cube::ClearSplitFirstTurn() {

@@ -7,6 +7,7 @@
 #include "support/SoundManager.h"
 #include "units/ChaseRule.h"
 #include "units/Patterns.h"
+#include "units/Split.h"
 
 Goo::Goo() {
     type = ActorType::Goo;
@@ -38,13 +39,5 @@ void Goo::AutoMove() {
 void Goo::SpawnGoo() {
     SoundManager::Instance()->PlaySound("goo-spawn");
     if (!cell) return;
-    std::vector<BoardPoint> free = Patterns::WithoutOccupied(cell->GetMainPoints());
-    Helpers::Shuffle(free);
-    Board* board = Board::Instance();
-    for (int i = 0; i < 2 && !free.empty(); ++i) {
-        if (Actor* spawned = board->SpawnActor(ActorType::Goo, board->CellAt(free.front()))) {
-            spawned->ScaleDelayed();
-        }
-        free.erase(free.begin());
-    }
+    Split::Into(*cell, ActorType::Goo, 2);
 }
