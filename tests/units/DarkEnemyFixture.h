@@ -19,18 +19,4 @@ class DarkEnemyFixture : public UnitsFixture {
         // The rules are the same in both worlds; the kinds take their colours from this.
         Game::darkWorld = true;
     }
-
-    Enemy* PutEnemy(ActorType kind, BoardPoint p) { return Put<Enemy>(kind, p); }
-
-    // One whole enemy phase, as when the player's last unit has acted.
-    void EnemyPhase() {
-        game()->EndTurn();
-        for (int i = 0; i < 60 * 30 && game()->isEnemyTurn; ++i)
-            Frames(1);
-        Frames(2);
-    }
-
-    static bool Contains(const Points& points, BoardPoint p) {
-        return std::find(points.begin(), points.end(), p) != points.end();
-    }
 };

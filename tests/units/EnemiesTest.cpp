@@ -17,22 +17,7 @@ namespace {
 
 using Points = std::vector<BoardPoint>;
 
-class EnemiesTest : public UnitsFixture {
-  protected:
-    Enemy* PutEnemy(ActorType kind, BoardPoint p) { return Put<Enemy>(kind, p); }
-
-    // One whole enemy phase, as when the player's last unit has acted.
-    void EnemyPhase() {
-        game()->EndTurn();
-        for (int i = 0; i < 60 * 30 && game()->isEnemyTurn; ++i)
-            Frames(1);
-        Frames(2);
-    }
-
-    static bool Contains(const Points& points, BoardPoint p) {
-        return std::find(points.begin(), points.end(), p) != points.end();
-    }
-};
+class EnemiesTest : public UnitsFixture {};
 
 TEST_F(EnemiesTest, EveryKindWithNowhereToGoLogsItsLine) {
     const std::vector<std::pair<ActorType, std::string>> cases = {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +10,7 @@
 #include "../match/MatchSettings.h"
 #include "board/Actor.h"
 #include "board/Board.h"
+#include "board/Enemy.h"
 #include "board/KorrinCell.h"
 #include "engine/audio/AudioClip.h"
 #include "match/Game.h"
@@ -66,6 +69,19 @@ class UnitsFixture : public MatchFixture {
     template <class T>
     T* Put(ActorType kind, BoardPoint p) {
         return dynamic_cast<T*>(Put(kind, p));
+    }
+    Enemy* PutEnemy(ActorType kind, BoardPoint p) { return Put<Enemy>(kind, p); }
+
+    // One whole enemy phase, as when the player's last unit has acted.
+    void EnemyPhase() {
+        game()->EndTurn();
+        for (int i = 0; i < 60 * 30 && game()->isEnemyTurn; ++i)
+            Frames(1);
+        Frames(2);
+    }
+
+    static bool Contains(const std::vector<BoardPoint>& points, BoardPoint p) {
+        return std::find(points.begin(), points.end(), p) != points.end();
     }
 
     // Off the board without a death, as the board clears a floor.
