@@ -42,9 +42,9 @@ const engine::Camera* MainCamera(const engine::Engine& engine) {
 }  // namespace
 
 SDL_FPoint SceneDrawer::Projection::ToOutput(float worldX, float worldY, float worldZ) const {
-    const engine::Vec3 s = camera
-                               ? camera->WorldToScreenPoint({worldX, worldY, worldZ})
-                               : engine::Vec3{worldX + screenWidth / 2, worldY + screenHeight / 2, 0};
+    const engine::Vec3 s =
+        camera ? camera->WorldToScreenPoint({worldX, worldY, worldZ})
+               : engine::Vec3{worldX + screenWidth / 2, worldY + screenHeight / 2, 0};
     return {viewport.OutputX(s.x), viewport.OutputY(s.y)};
 }
 
@@ -114,18 +114,27 @@ void SceneDrawer::FillRect(const SDL_FRect& rect, float angle, const engine::Col
     }
 }
 
+bool SceneDrawer::Place(const engine::Transform& t, engine::Vec2 size, const Projection& p,
+                        SDL_FRect& out) {
+    const engine::Vec3 scale = t.lossyScale();
+    const float w = size.x * std::abs(scale.x) * p.pixelsPerUnit;
+    const float h = size.y * std::abs(scale.y) * p.pixelsPerUnit;
+    if (w <= 0 || h <= 0) return false;
+    const engine::Vec3 pos = t.position();
+    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
+    out = {c.x - w / 2, c.y - h / 2, w, h};
+    return true;
+}
+
 void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const Projection& p) {
     if (r.color.a <= 0) return;
     const engine::Transform& t = r.transform();
     const engine::Vec3 scale = t.lossyScale();
-    const float w = r.size.x * std::abs(scale.x) * p.pixelsPerUnit;
-    const float h = r.size.y * std::abs(scale.y) * p.pixelsPerUnit;
-    if (w <= 0 || h <= 0) return;
-    const engine::Vec3 pos = t.position();
-    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
-    const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+    SDL_FRect dst;
+    if (!Place(t, r.size, p, dst)) return;
     // Any turn stays inside the circle around the corners.
-    const float reach = std::hypot(w, h) / 2;
+    const float reach = std::hypot(dst.w, dst.h) / 2;
+    const SDL_FPoint c{dst.x + dst.w / 2, dst.y + dst.h / 2};
     if (!Visible({c.x - reach, c.y - reach, 2 * reach, 2 * reach})) return;
     const double angle = SdlAngle(t.worldRotationZ());
 
@@ -189,18 +198,12 @@ void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
 }
 
 void SceneDrawer::DrawBar(const engine::ProgressBar& bar, const Projection& p) {
-    const engine::Transform& t = bar.transform();
-    const engine::Vec3 scale = t.lossyScale();
-    const float w = bar.size.x * std::abs(scale.x) * p.pixelsPerUnit;
-    const float h = bar.size.y * std::abs(scale.y) * p.pixelsPerUnit;
-    if (w <= 0 || h <= 0) return;
-    const engine::Vec3 pos = t.position();
-    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
-    const SDL_FRect back{c.x - w / 2, c.y - h / 2, w, h};
-    if (!Visible(back)) return;
+    SDL_FRect back;
+    if (!Place(bar.transform(), bar.size, p, back) || !Visible(back)) return;
     if (bar.backColor.a > 0) FillRect(back, 0, bar.backColor);
     const float filled = std::clamp(bar.value, 0.0f, 1.0f);
-    if (filled > 0 && bar.fillColor.a > 0) FillRect({back.x, back.y, w * filled, h}, 0, bar.fillColor);
+    if (filled > 0 && bar.fillColor.a > 0)
+        FillRect({back.x, back.y, back.w * filled, back.h}, 0, bar.fillColor);
 }
 
 }  // namespace platform

@@ -49,6 +49,9 @@ class SceneDrawer {
     void DrawBar(const engine::ProgressBar& b, const Projection& p);
     void FillRect(const SDL_FRect& rect, float angle, const engine::Color& color);
     bool Visible(const SDL_FRect& rect) const;
+    // The output rectangle of `size` world units centred on a transform; false when empty.
+    static bool Place(const engine::Transform& t, engine::Vec2 size, const Projection& p,
+                      SDL_FRect& out);
 
     SDL_Renderer* renderer_;
     SpriteTextures sprites_;
