@@ -27,7 +27,8 @@ struct Match {
         Frames(200);
     }
     void Frames(int n) {
-        for (int i = 0; i < n; ++i) e.Step(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            e.Step(1.0f / 60);
     }
     // Ends the player's turn by exhausting the band.
     void StartEnemyPhase() {
@@ -65,7 +66,8 @@ void BM_WholeEnemyPhase(benchmark::State& state) {
         match.Frames(200);
         state.ResumeTiming();
         match.StartEnemyPhase();
-        while (Game::Instance()->isEnemyTurn) match.Frames(1);
+        while (Game::Instance()->isEnemyTurn)
+            match.Frames(1);
     }
 }
 BENCHMARK(BM_WholeEnemyPhase)->Unit(benchmark::kMillisecond);

@@ -6,7 +6,7 @@
 
 // The game's log facade: every line goes to the engine's log-message event.
 class Debug {
-public:
+  public:
     static void Log(const std::string& message);
     static void LogWarning(const std::string& message);
     static void LogError(const std::string& message);

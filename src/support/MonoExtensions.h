@@ -9,7 +9,7 @@
 // Delayed and repeated actions bound to a component: they die with it, and an action whose
 // component is disabled when it comes due is dropped.
 class MonoExtensions {
-public:
+  public:
     static void CallAction(engine::Component& owner, const std::function<void()>& action);
     // Delay 0 waits one frame; otherwise the delay runs on scaled game time.
     static engine::RoutineId CallActionDelayed(engine::Component& owner,

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSource.h"
 #include "WindowFixture.h"
+#include "engine/audio/AudioSource.h"
 
 namespace {
 

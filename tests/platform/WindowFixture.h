@@ -5,8 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -45,8 +45,8 @@ class WindowFixture : public ::testing::Test {
                 logged.push_back({type, text});
             });
         platform::SdlBackendConfig config;
-        config.fontFile = std::filesystem::path(TORVANE_SOURCE_DIR) / "assets" / "fonts" /
-                          "DejaVuSans.ttf";
+        config.fontFile =
+            std::filesystem::path(TORVANE_SOURCE_DIR) / "assets" / "fonts" / "DejaVuSans.ttf";
         config.audio = audio;
         backend = platform::SdlBackend::Create(engine.prefs(), config);
         ASSERT_NE(backend, nullptr) << SDL_GetError();

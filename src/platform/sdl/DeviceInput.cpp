@@ -43,7 +43,8 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), feed);
-            if (e.button.button == SDL_BUTTON_LEFT) feed.SetButton(0, e.type == SDL_MOUSEBUTTONDOWN);
+            if (e.button.button == SDL_BUTTON_LEFT)
+                feed.SetButton(0, e.type == SDL_MOUSEBUTTONDOWN);
             if (e.button.button == SDL_BUTTON_RIGHT) {
                 feed.SetButton(1, e.type == SDL_MOUSEBUTTONDOWN);
             }
@@ -135,9 +136,9 @@ void DeviceInput::AddController(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        engine::LogEvents::Raise(std::string("A game controller could not be opened: ") +
-                                     SDL_GetError(),
-                                 "", engine::LogType::Warning);
+        engine::LogEvents::Raise(
+            std::string("A game controller could not be opened: ") + SDL_GetError(), "",
+            engine::LogType::Warning);
         return;
     }
     const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));

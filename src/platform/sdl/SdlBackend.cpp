@@ -22,8 +22,8 @@ void Log(const std::string& text, engine::LogType type) {
 }
 
 std::filesystem::path FindFont() {
-    const std::filesystem::path relative = std::filesystem::path("assets") / "fonts" /
-                                           "DejaVuSans.ttf";
+    const std::filesystem::path relative =
+        std::filesystem::path("assets") / "fonts" / "DejaVuSans.ttf";
     std::vector<std::filesystem::path> candidates;
     if (char* base = SDL_GetBasePath()) {
         const std::filesystem::path dir(base);
@@ -65,14 +65,12 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
     }
     videoStarted_ = true;
     if (TTF_Init() != 0) {
-        Log(std::string("Text drawing could not start: ") + TTF_GetError(),
-            engine::LogType::Error);
+        Log(std::string("Text drawing could not start: ") + TTF_GetError(), engine::LogType::Error);
         return false;
     }
     ttfStarted_ = true;
     if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
-        Log(std::string("PNG loading could not start: ") + IMG_GetError(),
-            engine::LogType::Error);
+        Log(std::string("PNG loading could not start: ") + IMG_GetError(), engine::LogType::Error);
         return false;
     }
     imageStarted_ = true;
@@ -83,9 +81,8 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
     if (!request.warning.empty()) Log(request.warning, engine::LogType::Warning);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (request.fullscreen) flags |= SDL_WINDOW_FULLSCREEN;
-    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, request.size.width, request.size.height,
-                               flags);
+    window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               request.size.width, request.size.height, flags);
     if (!window_) {
         Log(std::string("The window could not be opened: ") + SDL_GetError(),
             engine::LogType::Error);
@@ -102,8 +99,7 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
         if (config.vsync) renderFlags |= SDL_RENDERER_PRESENTVSYNC;
         renderer_ = SDL_CreateRenderer(window_, -1, renderFlags);
         if (!renderer_) {
-            Log(std::string("No accelerated drawing (") + SDL_GetError() +
-                    "); drawing in software",
+            Log(std::string("No accelerated drawing (") + SDL_GetError() + "); drawing in software",
                 engine::LogType::Warning);
             software_ = true;
         }
@@ -114,8 +110,8 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
         return false;
     }
 
-    drawer_ = std::make_unique<SceneDrawer>(
-        renderer_, config.fontFile.empty() ? FindFont() : config.fontFile);
+    drawer_ = std::make_unique<SceneDrawer>(renderer_,
+                                            config.fontFile.empty() ? FindFont() : config.fontFile);
     input_ = std::make_unique<DeviceInput>();
     if (config.audio) mixer_ = std::make_unique<AudioMixer>();
     return true;
@@ -192,8 +188,7 @@ bool SdlBackend::isFullscreen() const {
 
 void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
     StoredWindow wanted{width, height, fullscreen ? 1 : 0};
-    const WindowRequest request =
-        ChooseWindow(wanted, ScreenModeOverride::FromPrefs, Limits());
+    const WindowRequest request = ChooseWindow(wanted, ScreenModeOverride::FromPrefs, Limits());
     if (!request.warning.empty()) Log(request.warning, engine::LogType::Warning);
     if (request.fullscreen) {
         SDL_DisplayMode want{};

@@ -36,8 +36,8 @@ TTF_Font* TextCache::FontAt(int pixelSize) {
     if (!font) {
         fontFailed_ = true;
         engine::LogEvents::Raise(
-            "The font could not be loaded from " + fontFile_.string() + ": " + TTF_GetError(),
-            "", engine::LogType::Error);
+            "The font could not be loaded from " + fontFile_.string() + ": " + TTF_GetError(), "",
+            engine::LogType::Error);
         return nullptr;
     }
     fonts_.emplace(pixelSize, font);

@@ -52,12 +52,12 @@ WindowRequest ChooseWindow(const StoredWindow& stored, ScreenModeOverride mode,
     if (!display.known) return r;
 
     if (r.fullscreen) {
-        const bool offered = display.modes.empty() ||
-                             std::find(display.modes.begin(), display.modes.end(), r.size) !=
-                                 display.modes.end();
+        const bool offered =
+            display.modes.empty() ||
+            std::find(display.modes.begin(), display.modes.end(), r.size) != display.modes.end();
         if (!offered) {
-            r.warning = "The display offers no " + SizeText(r.size) +
-                        " full-screen mode; using " + SizeText(display.desktop);
+            r.warning = "The display offers no " + SizeText(r.size) + " full-screen mode; using " +
+                        SizeText(display.desktop);
             r.size = display.desktop;
         }
         return r;
