@@ -1,6 +1,7 @@
 #include "screens/HelpContent.h"
 
 #include "board/Constants.h"
+#include "support/Helpers.h"
 
 const std::vector<HelpContent::Entry>& HelpContent::LightWorld() {
     static const std::vector<Entry> entries = {
@@ -54,9 +55,52 @@ const std::vector<HelpContent::Entry>& HelpContent::LightWorld() {
 }
 
 const std::vector<HelpContent::Entry>& HelpContent::DarkWorld() {
-    // The Dark World's kinds (Barbarian to Reaper, Ninja to Overlord) take their places here,
-    // in the same layout: units and their objects first, then the enemies.
-    static const std::vector<Entry> entries = {};
+    static const std::vector<Entry> entries = {
+        {ActorType::Barbarian, "bolas",
+         "Steps 1 square any way or leaps 2 straight, even over an edge. Its bolas sweeps all 4 "
+         "sides or all 4 corners.",
+         false},
+        {ActorType::Weaver, "fairy-wand",
+         "Moves up to 2 and strikes a neighbour, even over an edge, leaving a totem. A struck "
+         "totem blasts all but him.",
+         false},
+        {ActorType::ForceMage, "lunar-wand",
+         "Moves up to 2, then throws all around a nearby square one back, crushing what they hit. "
+         "Allies thrown are refreshed.",
+         false},
+        {ActorType::Lancer, "chained-arrow-heads",
+         "Moves up to 2, then charges 3 squares, even over an edge, crushing all in its path. Then "
+         "it stabs an enemy beside it.",
+         false},
+        {ActorType::Reaper, "sickle",
+         "Moves up to 3 and swings at a side square, felling two unlucky enemies in the line of "
+         "five across the blow.",
+         false},
+        {ActorType::Box, "wooden-crate",
+         "The Weaver's totem. When destroyed it explodes, striking the eight squares around it, "
+         "but never weavers or lancers.",
+         true},
+        {ActorType::Ninja, "cloak-dagger",
+         "Steps one square up, down, left or right, even over an edge, cutting down any of your "
+         "torvane it reaches.",
+         true},
+        {ActorType::Ghost, "ghost",
+         "Hunts the nearest of your torvane until it falls, gliding 2 squares a turn over your "
+         "units and killing the one it lands on.",
+         true},
+        {ActorType::Beholder, "behold",
+         "Fires along its row and column before anything moves, killing your torvane and setting "
+         "off totems. Then it drifts.",
+         true},
+        {ActorType::Cube, "ice-cube",
+         "Steps one square up, down, left or right, killing any unit it reaches. Destroyed, it "
+         "splits into up to two cubes.",
+         true},
+        {ActorType::Overlord, "overlord-helm",
+         "Moves one square any way, attacking units beside it. When it does not attack, it makes "
+         "an enemy beside it a captain.",
+         true},
+    };
     return entries;
 }
 
@@ -86,6 +130,16 @@ engine::Color HelpContent::Tint(const Entry& entry) {
         case ActorType::Dwarf:
         case ActorType::Box:
             return Constants::korrinBrown;
+        case ActorType::Ninja:
+            return Helpers::Color255(90, 135, 135, 255);
+        case ActorType::Ghost:
+            return engine::Color{1, 0, 1, 1} * 0.5f;
+        case ActorType::Beholder:
+            return Helpers::Color255(158, 81, 18, 255);
+        case ActorType::Cube:
+            return Constants::korrinGreen() * 1.5f;
+        case ActorType::Overlord:
+            return Helpers::Color255(159, 63, 63, 255);
         case ActorType::Barracks:
             // White on the board's cells; the overlay's pale page needs it dark.
             return {0.15f, 0.15f, 0.15f, 1};

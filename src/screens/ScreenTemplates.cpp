@@ -177,8 +177,11 @@ void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color tex
     picture->sortingLayer = HELP_LAYER;
     picture->sortingOrder = 51;
     tip->sRenderer = picture;
-    engine::TextMesh* text = AddText(e, "textMesh", entry.description, {50, 0, 0}, 24,
-                                     object->transform(), textColor, 520, 150);
+    // A wrapped text is a block centred on its object: put the block's left edge just right
+    // of the picture.
+    constexpr float TEXT_WIDTH = 520;
+    engine::TextMesh* text = AddText(e, "textMesh", entry.description, {50 + TEXT_WIDTH / 2, 0, 0},
+                                     24, object->transform(), textColor, TEXT_WIDTH, 150);
     text->alignment = engine::TextAlignment::Left;
     tip->textMesh = text;
     tip->questionMark =
