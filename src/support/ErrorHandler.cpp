@@ -70,6 +70,8 @@ void ErrorHandler::Awake() {
     text->wrapWidth = 1200;
     text->color = {1, 0.3f, 0.3f, 1};
     text->sortingOrder = 10000;
+    // Over everything, popups included: a player must be able to read and report it.
+    text->sortingLayer = "Popup";
     debugText = text;
     textObject->SetActive(false);
 

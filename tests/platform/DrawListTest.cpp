@@ -76,6 +76,14 @@ TEST_F(DrawListTest, TextsAndBarsDrawWithTheSpritesTheyAreGroupedWith) {
                               "popup panel", "popup message"}));
 }
 
+TEST_F(DrawListTest, ATextWithItsOwnLayerDrawsThere) {
+    Fill("popup panel", "Popup");
+    engine::SpriteRenderer* cell = Fill("cell", "Board");
+    Text("report", 100, &cell->transform())->sortingLayer = "Popup";
+    // Without its own layer it would draw with the cell, under the panel.
+    EXPECT_EQ(Order(), (Names{"cell", "popup panel", "report"}));
+}
+
 TEST_F(DrawListTest, UiItemsDrawInTheSameOrderAsEverythingElse) {
     auto makeButton = [&](const std::string& name, const std::string& layer, int order) {
         engine::SpriteRenderer* panel = Fill(name, layer, order);

@@ -19,6 +19,9 @@ class TextMesh : public Component {
     // Wraps at this width in world units; 0 never wraps.
     float wrapWidth = 0;
     int sortingOrder = 100;
+    // Empty: drawn in the layer of the sprites it belongs with (its own object's, or those
+    // under its nearest parent that has any).
+    std::string sortingLayer;
 };
 
 }  // namespace engine

@@ -72,7 +72,8 @@ void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& items
             } else if (const auto* t = dynamic_cast<const engine::TextMesh*>(c.get())) {
                 if (t->text.empty()) continue;
                 d.text = t;
-                d.layer = layers.For(*object);
+                d.layer = t->sortingLayer.empty() ? layers.For(*object)
+                                                  : SortingLayerRank(t->sortingLayer);
                 d.order = t->sortingOrder;
                 d.kind = 1;
             } else if (const auto* b = dynamic_cast<const engine::ProgressBar*>(c.get())) {
