@@ -149,15 +149,7 @@ void Board::AddActors() {
         if (unthreatenedCells.size() >= game->playerUnitInventory.size()) break;
         ++generationAttempts;
     }
-    for (int i = 0; i < GenerationValues::NumCaptains(); ++i) {
-        for (const auto& ref : units) {
-            Actor* a = ref.get();
-            if (a && a->isEnemy && !a->isCaptain) {
-                a->SetCaptain(false);
-                break;
-            }
-        }
-    }
+    MakeCaptains(GenerationValues::NumCaptains(), false);
     for (int i = 0; i < GenerationValues::NumMonsterSpawners(); ++i)
         SpawnMonsterSpawner();
     for (ActorType kind : std::vector<ActorType>(game->playerUnitInventory)) {
@@ -177,6 +169,18 @@ void Board::AddActors() {
             0.1f);
     }
     Debug::Log("Generation Attempts: {0}", generationAttempts);
+}
+
+void Board::MakeCaptains(int count, bool skipBoxes) {
+    for (int i = 0; i < count; ++i) {
+        for (const auto& ref : units) {
+            Actor* a = ref.get();
+            if (a && a->isEnemy && !a->isCaptain && !(skipBoxes && a->type == ActorType::Box)) {
+                a->SetCaptain(false);
+                break;
+            }
+        }
+    }
 }
 
 void Board::AddActorsForLevel() {
@@ -204,15 +208,7 @@ void Board::AddActorsForLevel() {
         }
         game->UpdateInventory();
     }
-    for (int i = 0; i < level.numCaptains; ++i) {
-        for (const auto& ref : units) {
-            Actor* a = ref.get();
-            if (a && a->isEnemy && !a->isCaptain && a->type != ActorType::Box) {
-                a->SetCaptain(false);
-                break;
-            }
-        }
-    }
+    MakeCaptains(level.numCaptains, true);
     for (const auto& ref : units) {
         if (Actor* a = ref.get(); a && a->isEnemy) a->firstTurn = false;
     }

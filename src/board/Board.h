@@ -109,6 +109,8 @@ class Board : public Singleton<Board> {
     void AddActorsForLevel();
     void BuildGridAnimation();
     void RemoveAllActors();
+    // Crowns the first `count` enemies in unit order that are not captains yet.
+    void MakeCaptains(int count, bool skipBoxes);
     engine::SpriteRenderer* CreateIcon(KorrinCell* cell);
     bool PopupOpen() const;
 };
