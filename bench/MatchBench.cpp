@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "match/Game.h"
 #include "match/GameContent.h"
+#include "match/MatchStart.h"
 #include "progress/SaveManager.h"
 #include "support/Helpers.h"
 
@@ -20,10 +21,7 @@ struct Match {
         GameContent::Register(e, GameContent::DefaultAssetDir());
         SaveManager::SetInt("currentRank", rank);
         SaveManager::SetInt("currentRankValue", 0);
-        Game::gameMode = GameMode::Ranked;
-        Game::darkWorld = false;
-        Game::practicePlayerUnits.clear();
-        e.LoadScene("game");
+        MatchStart::Begin(e, MatchSettings(GameMode::Ranked, false));
         Frames(200);
     }
     void Frames(int n) {

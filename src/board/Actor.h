@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "board/ActorType.h"
 #include "board/BoardPoint.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/ActorType.h"
 
 class KorrinCell;
 

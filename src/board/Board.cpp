@@ -77,7 +77,7 @@ void Board::SetupBoard() {
         }
     }
     terrain.clear();
-    if (Game::LoadedLevel()) {
+    if (MatchSettings::Current().LoadedLevel()) {
         AddActorsForLevel();
     } else {
         AddActors();
@@ -187,9 +187,10 @@ void Board::AddActorsForLevel() {
     RemoveAllActors();
     Levels::Init();
     Game* game = Game::Instance();
-    auto it = Levels::dict.find(Game::overrideLevel);
+    auto it = Levels::dict.find(MatchSettings::Current().overrideLevel);
     if (it == Levels::dict.end()) {
-        Debug::LogError("no level {0} (grid.addactorsforlevel)", Game::overrideLevel);
+        Debug::LogError("no level {0} (grid.addactorsforlevel)",
+                        MatchSettings::Current().overrideLevel);
         return;
     }
     const Level& level = it->second;

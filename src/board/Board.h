@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "board/ActorType.h"
 #include "board/BoardGrid.h"
 #include "board/BoardPoint.h"
 #include "engine/Object.h"
 #include "engine/grid/GridMap.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
+#include "support/ActorType.h"
 #include "support/Singleton.h"
 
 class Actor;

@@ -1,6 +1,6 @@
 #include "board/Constants.h"
 
-#include "support/WorldSetting.h"
+#include "support/MatchSettings.h"
 
 namespace {
 using engine::Color;
@@ -10,7 +10,7 @@ constexpr float c(int n) {
 }
 
 Color ByWorld(Color light, Color dark) {
-    return WorldSetting::darkWorld ? dark : light;
+    return MatchSettings::Current().darkWorld ? dark : light;
 }
 }  // namespace
 

@@ -19,7 +19,7 @@ void ControlPoint::StartTurn() {
     if (!c || c->actor) return;
     SoundManager::Instance()->PlaySound("spawn");
     ActorType kind = ActorType::Ninja;
-    if (!Game::darkWorld) {
+    if (!MatchSettings::Current().darkWorld) {
         const int highest =
             std::min(std::max(static_cast<int>(GenerationValues::MaxEnemyUnitActorType()), 0), 11);
         kind = static_cast<ActorType>(Helpers::RandomIntFromRangeInclusive(10, highest));

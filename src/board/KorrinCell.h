@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "board/ActorType.h"
 #include "board/BoardGrid.h"
 #include "board/BoardPoint.h"
 #include "engine/Component.h"
@@ -13,6 +12,7 @@
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "support/ActorType.h"
 
 class Actor;
 class CellTerrain;

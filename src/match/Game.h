@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "board/ActorType.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Sequence.h"
 #include "engine/ui/Button.h"
-#include "match/GameMode.h"
+#include "support/ActorType.h"
+#include "support/MatchSettings.h"
 #include "support/Singleton.h"
 
 class Actor;
@@ -21,17 +21,6 @@ class KorrinCell;
 // inventory and the match screen's counters and buttons.
 class Game : public Singleton<Game> {
   public:
-    // Match settings, written by the menus before the scene "game" loads; they outlive it.
-    static GameMode gameMode;
-    static bool rerollsDisabled;
-    static bool firstRerollCheck;
-    static std::vector<ActorType> practicePlayerUnits;
-    static int practiceRank;
-    static int overrideLevel;
-    static bool& darkWorld;
-    static bool timed;
-    static bool noAds;
-
     // Scene references, set by the scene builder.
     engine::Ref<engine::TextMesh> scoreTextMesh;
     engine::Ref<engine::TextMesh> turnsTextMesh;
@@ -71,17 +60,16 @@ class Game : public Singleton<Game> {
     bool mGoToNextTutorialLevel = false;
     bool isEnemyTurn = false;
     bool firstMove = true;
+    // The reroll rule's state for this match; a practice match may switch it off.
+    bool rerollsDisabled = false;
+    bool firstRerollCheck = true;
     std::shared_ptr<engine::Sequence> enemyTurn;
     std::vector<engine::Ref<Actor>> enemiesToMove;
     std::vector<engine::Ref<Actor>> preMoveActors;
     std::vector<engine::Ref<CellTerrain>> cellTerrainToCheck;
 
-    static bool RankedMatch() { return gameMode == GameMode::Ranked; }
-    static bool LoadedLevel() { return gameMode == GameMode::Level; }
-    static bool EndlessMode() {
-        return gameMode == GameMode::Placement || gameMode == GameMode::Endless;
-    }
-    static bool TimedMode() { return gameMode == GameMode::Endless && timed; }
+    // The settings of the match being played.
+    static MatchSettings& settings() { return MatchSettings::Current(); }
 
     // Turn loop.
     static void Deselect(bool removePaladinIcons);

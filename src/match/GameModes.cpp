@@ -6,28 +6,17 @@
 #include "engine/Engine.h"
 #include "match/Game.h"
 #include "match/GenerationValues.h"
-#include "match/LevelType.h"
 #include "match/Levels.h"
+#include "match/MatchStart.h"
 #include "progress/AchievementManager.h"
 #include "progress/RankManager.h"
 #include "progress/SaveManager.h"
-#include "screens/MainMenu.h"
 #include "screens/PopupManager.h"
 #include "support/Helpers.h"
+#include "support/LevelType.h"
 #include "support/MonoExtensions.h"
 #include "support/MusicManager.h"
 #include "support/SoundManager.h"
-#include "support/WorldSetting.h"
-
-GameMode Game::gameMode = GameMode::Ranked;
-bool Game::rerollsDisabled = false;
-bool Game::firstRerollCheck = true;
-std::vector<ActorType> Game::practicePlayerUnits;
-int Game::practiceRank = 1;
-int Game::overrideLevel = -1;
-bool& Game::darkWorld = WorldSetting::darkWorld;
-bool Game::timed = false;
-bool Game::noAds = true;
 
 namespace {
 const char* kTurnsOut =
@@ -49,15 +38,15 @@ void Game::Start() {
         if (object) object->SetActive(false);
     }
     UpdateUndoButton();
-    if (RankManager::Instance()->mCurrentRank > 1 || LoadedLevel()) {
+    if (RankManager::Instance()->mCurrentRank > 1 || settings().LoadedLevel()) {
         StopHelpArrow();
-    } else if (gameMode == GameMode::Placement) {
+    } else if (settings().gameMode == GameMode::Placement) {
         PopupManager::Instance()->ShowPopupOneButton(
             "The Torvane placment match is used to estimate what rank you should be at.\nGet as "
             "far as you can without running out of turns or units, and you will be placed at "
             "that rank.",
             nullptr, false, "PopupOneButton");
-    } else if (gameMode == GameMode::Ranked) {
+    } else if (settings().gameMode == GameMode::Ranked) {
         PopupManager::Instance()->ShowPopupOneButton(
             "Welcome to Torvane! Help is on the right. Tap your units (black) to move and "
             "attack.",
@@ -65,7 +54,7 @@ void Game::Start() {
     }
     if (versionText) versionText->text = "v " + Constants::VERSION_NUMBER;
     NewGame();
-    if (retryText) retryText->SetActive(LoadedLevel());
+    if (retryText) retryText->SetActive(settings().LoadedLevel());
 }
 
 void Game::NewGame() {
@@ -75,12 +64,13 @@ void Game::NewGame() {
     mSecondTick = 0;
     if (dividerObject) dividerObject->SetActive(SaveManager::GetInt("dividerEnabled") == 1);
     CreatePlayerUnitShuffler();
-    if (LoadedLevel()) {
+    if (settings().LoadedLevel()) {
         LoadLevel();
         return;
     }
     if (goalObject) {
-        goalObject->SetActive(RankedMatch() && RankManager::Instance()->mCurrentRank == 1);
+        goalObject->SetActive(settings().RankedMatch() &&
+                              RankManager::Instance()->mCurrentRank == 1);
     }
     if (scrollObject) scrollObject->SetActive(false);
     MusicManager::Instance()->PlayNextClip();
@@ -92,7 +82,7 @@ void Game::NewGame() {
     movesRemaining = GenerationValues::NewGameMovesRemaining();
     playerUnitInventory.clear();
     Helpers::Shuffle(playerUnitShuffler);
-    for (ActorType kind : practicePlayerUnits)
+    for (ActorType kind : settings().practicePlayerUnits)
         playerUnitInventory.push_back(kind);
     while (static_cast<int>(playerUnitInventory.size()) < GenerationValues::NewGamePlayerUnits()) {
         AddNewPlayerUnit();
@@ -113,7 +103,7 @@ void Game::HandleFloorStarted() {
 }
 
 void Game::Tick() {
-    if (!TimedMode() || isEnemyTurn) return;
+    if (!settings().TimedMode() || isEnemyTurn) return;
     --secondsRemaining;
     UpdateScoreText();
     if (secondsRemaining < 0) secondsRemaining = 0;
@@ -124,26 +114,27 @@ void Game::FloorCleared() {
     RankManager::IncrementStat(StatType::FloorCleared);
     Deselect(true);
     CheckUnitsKilled();
-    if (RankedMatch()) {
+    if (settings().RankedMatch()) {
         if (currentFloorTurn == 1) AchievementManager::CheckAchivement(Achievement::ClearFloorIn1);
         if (playerUnitInventory.size() == 1) {
             AchievementManager::CheckAchivement(Achievement::ClearFloorWith1Left);
         }
     }
-    if (LoadedLevel()) {
-        if (overrideLevel == static_cast<int>(LevelType::FirstLevel)) {
+    if (settings().LoadedLevel()) {
+        if (settings().overrideLevel == static_cast<int>(LevelType::FirstLevel)) {
             AchievementManager::CheckAchivement(Achievement::WinTutorialMatch);
         }
-        if (overrideLevel == static_cast<int>(LevelType::LastLightLevel)) {
+        if (settings().overrideLevel == static_cast<int>(LevelType::LastLightLevel)) {
             AchievementManager::CheckAchivement(Achievement::FinishLightWorldTutorials);
         }
-        if (overrideLevel == static_cast<int>(LevelType::LastDarkLevel)) {
+        if (settings().overrideLevel == static_cast<int>(LevelType::LastDarkLevel)) {
             AchievementManager::CheckAchivement(Achievement::FinishDarkWorldTutorials);
         }
     }
     RankManager* ranks = RankManager::Instance();
-    if (EndlessMode()) ranks->SetRank(ranks->mCurrentRank + 1, gameMode == GameMode::Endless);
-    if (currentLevel >= 3 && !EndlessMode()) {
+    if (settings().EndlessMode())
+        ranks->SetRank(ranks->mCurrentRank + 1, settings().gameMode == GameMode::Endless);
+    if (currentLevel >= 3 && !settings().EndlessMode()) {
         SoundManager::Instance()->PlaySound("fanfare_full");
         GameOver("The enemy ranks scatter and flee before you.", true);
         inputDisabled = true;
@@ -151,13 +142,13 @@ void Game::FloorCleared() {
     }
     SoundManager::Instance()->PlaySound("fanfare");
     ++currentLevel;
-    if (gameMode == GameMode::Endless) ranks->SaveEndless();
+    if (settings().gameMode == GameMode::Endless) ranks->SaveEndless();
     if (enemyTurn && enemyTurn->IsPlaying()) enemyTurn->Goto(100, false);
     mGoToNextTutorialLevel = false;
     inputDisabled = true;
 
     std::string text = "You have cleared the floor of ruffians!";
-    if (!EndlessMode()) {
+    if (!settings().EndlessMode()) {
         std::string remaining = "\n{0} floors remaining...";
         ReplaceAll(remaining, "{0}", std::to_string(4 - currentLevel));
         if (currentLevel == 3) ReplaceAll(remaining, "floors", "floor");
@@ -170,17 +161,18 @@ void Game::FloorCleared() {
         };
     };
     PopupManager* popups = PopupManager::Instance();
-    if (!LoadedLevel()) {
+    if (!settings().LoadedLevel()) {
         popups->ShowPopupOneButton(text, call(&Game::NextLevel), true, "PopupOneButton");
-    } else if (auto next = Levels::dict.find(overrideLevel + 1); next != Levels::dict.end()) {
-        if (darkWorld || !next->second.darkWorld) {
+    } else if (auto next = Levels::dict.find(settings().overrideLevel + 1);
+               next != Levels::dict.end()) {
+        if (settings().darkWorld || !next->second.darkWorld) {
             popups->ShowPopupTwoButtons("You have cleared the floor of ruffians!", "Next!",
                                         call(&Game::NextTutorialLevel), "Main Menu",
                                         call(&Game::NextLevel), true);
             UpdateInventory();
             return;
         }
-        Levels::LevelCompleted(overrideLevel);
+        Levels::LevelCompleted(settings().overrideLevel);
         popups->ShowPopupOneButton(
             "Final Light World tutorial clear!\n\nPlay some Light World then come back for the "
             "Dark World tutorial!\n\nCongratulations!",
@@ -193,7 +185,7 @@ void Game::FloorCleared() {
 }
 
 void Game::NextLevel() {
-    if (LoadedLevel()) {
+    if (settings().LoadedLevel()) {
         GameOver("Level cleared", true);
         return;
     }
@@ -201,7 +193,7 @@ void Game::NextLevel() {
     movesRemaining += GenerationValues::LevelClearMovesRemaining();
     secondsRemaining += 45;
     UpdateInventory();
-    if (EndlessMode()) {
+    if (settings().EndlessMode()) {
         CreatePlayerUnitShuffler();
         const size_t n = playerUnitInventory.size();
         playerUnitInventory.clear();
@@ -232,7 +224,7 @@ void Game::GameOver(const std::string& text, bool playerWon) {
     currentLevel = 0;
     inputDisabled = true;
     engine::Ref<Game> self(this);
-    if (LoadedLevel()) {
+    if (settings().LoadedLevel()) {
         if (playerWon) {
             ClearLevel(mGoToNextTutorialLevel);
         } else {
@@ -246,7 +238,7 @@ void Game::GameOver(const std::string& text, bool playerWon) {
         return;
     }
     PopupManager* popups = PopupManager::Instance();
-    if (gameMode == GameMode::Placement) {
+    if (settings().gameMode == GameMode::Placement) {
         popups->ShowPopupTwoButtons(
             "Would you like to set your rank to " +
                 std::to_string(RankManager::Instance()->mCurrentRank) + "?",
@@ -261,14 +253,14 @@ void Game::GameOver(const std::string& text, bool playerWon) {
             true);
         return;
     }
-    if (RankedMatch() && playerWon && playerUnitInventory.size() == 1) {
+    if (settings().RankedMatch() && playerWon && playerUnitInventory.size() == 1) {
         AchievementManager::CheckAchivement(Achievement::WinWith1Left);
     }
     RankManager::Instance()->ProcessResult(playerWon);
     auto clicked = [self] {
         if (self) self->HandleVictoryClicked();
     };
-    if (gameMode == GameMode::Endless) {
+    if (settings().gameMode == GameMode::Endless) {
         popups->ShowPopupOneButton("Well done!\n\nAn astonishing result, commander!", clicked, true,
                                    "PopupOneButton");
     } else {
@@ -282,32 +274,29 @@ void Game::ProcessPlacement() {
 }
 
 void Game::HandleVictoryClicked() {
-    if (RankedMatch()) {
+    if (settings().RankedMatch()) {
         NewGame();
         return;
     }
-    if (gameMode == GameMode::Practice || gameMode == GameMode::Level) {
-        MainMenu::menuToOpen = MenuToOpen::Level;
-    } else if (gameMode == GameMode::Endless) {
-        MainMenu::menuToOpen = MenuToOpen::Bonus;
+    if (settings().gameMode == GameMode::Practice || settings().gameMode == GameMode::Level) {
+        settings().menuToOpen = MenuToOpen::Level;
+    } else if (settings().gameMode == GameMode::Endless) {
+        settings().menuToOpen = MenuToOpen::Bonus;
     } else {
-        MainMenu::menuToOpen = MenuToOpen::Main;
+        settings().menuToOpen = MenuToOpen::Main;
     }
     engine::Engine::Current().LoadScene("mainmenu");
 }
 
 void Game::ClearLevel(bool goToNext) {
-    Levels::LevelCompleted(overrideLevel);
+    Levels::LevelCompleted(settings().overrideLevel);
     engine::Engine::Current().tweens.KillAll();
     gameInProgress = false;
     if (goToNext) {
-        ++overrideLevel;
-        if (auto next = Levels::dict.find(overrideLevel); next != Levels::dict.end()) {
-            darkWorld = next->second.darkWorld;
-        }
-        LoadGameLevel();
+        MatchStart::Begin(engine::Engine::Current(),
+                          MatchSettings::ForLevel(settings().overrideLevel + 1));
     } else {
-        MainMenu::menuToOpen = MenuToOpen::Main;
+        settings().menuToOpen = MenuToOpen::Main;
         LoadMainMenu();
     }
 }
@@ -315,7 +304,7 @@ void Game::ClearLevel(bool goToNext) {
 void Game::LostLevel() {
     engine::Engine::Current().tweens.KillAll();
     gameInProgress = false;
-    MainMenu::menuToOpen = MenuToOpen::Level;
+    settings().menuToOpen = MenuToOpen::Level;
     engine::Ref<Game> self(this);
     PopupManager::Instance()->ShowPopupTwoButtons(
         "You stroke your chin and ponder: 'there must be a better way...' \n\nRetry?", "Retry!",
@@ -330,14 +319,11 @@ void Game::LostLevel() {
 }
 
 void Game::LoadGameLevel() {
-    engine::Engine::Current().LoadScene("game");
+    MatchStart::Begin(engine::Engine::Current(), settings());
 }
 
 void Game::LoadRank1LightWorldMatch() {
-    gameMode = GameMode::Ranked;
-    practicePlayerUnits.clear();
-    darkWorld = false;
-    engine::Engine::Current().LoadScene("game");
+    MatchStart::Begin(engine::Engine::Current(), MatchSettings(GameMode::Ranked, false));
 }
 
 void Game::LoadMainMenu() {

@@ -89,14 +89,16 @@ ActorType Game::AddNewPlayerUnit() {
 void Game::UpdateScoreText() {
     if (scoreTextMesh) {
         scoreTextMesh->text =
-            (LoadedLevel() ? "Level: " : "Floor: ") + std::to_string(currentLevel);
+            (settings().LoadedLevel() ? "Level: " : "Floor: ") + std::to_string(currentLevel);
     }
     const engine::Color color =
-        movesRemaining < 6 ? Constants::korrinCoral
-                           : (darkWorld ? Constants::textColor() : Constants::korrinLightBlue);
+        movesRemaining < 6
+            ? Constants::korrinCoral
+            : (settings().darkWorld ? Constants::textColor() : Constants::korrinLightBlue);
     if (turnsTextMesh) {
-        turnsTextMesh->text = TimedMode() ? Helpers::FormatTimeMinutesSeconds(secondsRemaining)
-                                          : "Turns: " + std::to_string(movesRemaining);
+        turnsTextMesh->text = settings().TimedMode()
+                                  ? Helpers::FormatTimeMinutesSeconds(secondsRemaining)
+                                  : "Turns: " + std::to_string(movesRemaining);
         turnsTextMesh->color = color;
     }
     if (movesRemaining <= 5) SoundManager::Instance()->PlaySound("chime");
@@ -130,7 +132,7 @@ void Game::HandleEscapeButton() {
 }
 
 void Game::HandleResetButton() {
-    if (!LoadedLevel()) return;
+    if (!settings().LoadedLevel()) return;
     inputDisabled = true;
     engine::Ref<Game> self(this);
     PopupManager::Instance()->ShowPopupTwoButtons(

@@ -36,8 +36,8 @@ void Game::HandleMoveMade() {
         firstMove = false;
     }
     Helpers::SetTimeScale(1);
-    if (!LoadedLevel() && scrollObject) scrollObject->SetActive(false);
-    if (RankedMatch()) gameInProgress = true;
+    if (!settings().LoadedLevel() && scrollObject) scrollObject->SetActive(false);
+    if (settings().RankedMatch()) gameInProgress = true;
     previousCell = nullptr;
     if (!CheckGameOver() && AllExhausted()) EndTurn();
 }
@@ -81,7 +81,7 @@ void Game::EndTurn() {
     if (gameOver) return;
     SetAllUnshielded();
     speedUpMode = false;
-    if (!TimedMode()) --movesRemaining;
+    if (!settings().TimedMode()) --movesRemaining;
     if (turnsTextMesh) {
         engine::Transform& t = turnsTextMesh->transform();
         for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t))
@@ -210,7 +210,8 @@ void Game::SetAllUnshielded() {
 }
 
 void Game::CheckUnitsKilled() {
-    if (RankedMatch() && unitsKilledThisTurn >= AchievementManager::SINGLE_TURN_UNITS_KILLED) {
+    if (settings().RankedMatch() &&
+        unitsKilledThisTurn >= AchievementManager::SINGLE_TURN_UNITS_KILLED) {
         AchievementManager::CheckAchivement(Achievement::KillXSingleTurn);
     }
 }
@@ -225,8 +226,8 @@ void Game::UpdateInventory() {
 
 ActorType Game::GetRandomOffensiveActorType() {
     std::vector<ActorType> kinds =
-        darkWorld ? std::vector<ActorType>{ActorType::Barbarian, ActorType::Weaver}
-                  : std::vector<ActorType>{ActorType::Warrior, ActorType::Cavalry};
+        settings().darkWorld ? std::vector<ActorType>{ActorType::Barbarian, ActorType::Weaver}
+                             : std::vector<ActorType>{ActorType::Warrior, ActorType::Cavalry};
     Helpers::Shuffle(kinds);
     return kinds.front();
 }
@@ -241,7 +242,7 @@ void Game::CheckForReroll() {
         (a->isOffensiveUnit ? anyOffensive : anyOther) = true;
     }
     if (!anyOffensive && anyOther) {
-        if (firstRerollCheck && gameMode == GameMode::Practice) {
+        if (firstRerollCheck && settings().gameMode == GameMode::Practice) {
             rerollsDisabled = true;
             firstRerollCheck = false;
             return;

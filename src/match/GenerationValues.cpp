@@ -105,20 +105,20 @@ int GenerationValues::MaxPlayerUnits() {
 }
 
 ActorType GenerationValues::FIRST_ENEMY_ACTOR_TYPE() {
-    return Game::darkWorld ? ActorType::Ninja : ActorType::Orc;
+    return MatchSettings::Current().darkWorld ? ActorType::Ninja : ActorType::Orc;
 }
 
 ActorType GenerationValues::LAST_ENEMY_ACTOR_TYPE() {
-    return Game::darkWorld ? ActorType::Overlord : ActorType::Dwarf;
+    return MatchSettings::Current().darkWorld ? ActorType::Overlord : ActorType::Dwarf;
 }
 
 ActorType GenerationValues::MinPlayerUnitActorType() {
-    return Game::darkWorld ? ActorType::Barbarian : ActorType::Warrior;
+    return MatchSettings::Current().darkWorld ? ActorType::Barbarian : ActorType::Warrior;
 }
 
 ActorType GenerationValues::MaxPlayerUnitActorType() {
     const int rank = CurrentRank();
-    const bool dark = Game::darkWorld;
+    const bool dark = MatchSettings::Current().darkWorld;
     if (rank <= 1) return dark ? ActorType::Weaver : ActorType::Cavalry;
     if (rank == 2) return dark ? ActorType::ForceMage : ActorType::Mage;
     if (rank == 3) return dark ? ActorType::Lancer : ActorType::Wizard;

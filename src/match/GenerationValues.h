@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "board/ActorType.h"
+#include "support/ActorType.h"
 
 // The difficulty curve: what a generated floor holds for the current rank (and floor), the
 // turns and units a match starts with, the unlocked kinds, and the scroll tips.

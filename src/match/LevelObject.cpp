@@ -2,6 +2,7 @@
 
 #include "match/Game.h"
 #include "match/Levels.h"
+#include "match/MatchStart.h"
 #include "support/MonoExtensions.h"
 
 namespace {
@@ -54,13 +55,7 @@ void LevelObject::StartLevel() {
     const int level = levelNum;
     MonoExtensions::CallActionDelayed(
         *this,
-        [level] {
-            Game::practicePlayerUnits.clear();
-            Game::gameMode = GameMode::Level;
-            Game::overrideLevel = level;
-            Game::darkWorld = Levels::dict.at(level).darkWorld;
-            engine::Engine::Current().LoadScene("game");
-        },
+        [level] { MatchStart::Begin(engine::Engine::Current(), MatchSettings::ForLevel(level)); },
         LOAD_DELAY);
 }
 

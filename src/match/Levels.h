@@ -3,8 +3,8 @@
 #include <map>
 #include <string>
 
-#include "board/ActorType.h"
 #include "match/Level.h"
+#include "support/ActorType.h"
 
 // The tutorial levels and which of them the player has completed.
 class Levels {

@@ -63,11 +63,11 @@ void RankManager::Awake() {
 }
 
 void RankManager::Start() {
-    if (Game::LoadedLevel()) {
+    if (MatchSettings::Current().LoadedLevel()) {
         if (rankManagerObj) rankManagerObj->SetActive(false);
         if (rankDiamondObj) rankDiamondObj->SetActive(false);
     }
-    if (Game::gameMode != GameMode::Ranked) {
+    if (MatchSettings::Current().gameMode != GameMode::Ranked) {
         engine::Ref<RankManager> self(this);
         MonoExtensions::CallActionDelayed(
             *this,
@@ -142,7 +142,7 @@ int RankManager::AmountToChange(bool playerWon, int streakModifier) const {
 }
 
 void RankManager::ProcessResult(bool playerWon) {
-    switch (Game::gameMode) {
+    switch (MatchSettings::Current().gameMode) {
         case GameMode::Practice:
         case GameMode::Endless:
             mLastResultPlayerWon = playerWon;
@@ -195,8 +195,10 @@ void RankManager::ProcessResult(bool playerWon) {
 }
 
 void RankManager::SaveGame() {
-    if (Game::gameMode == GameMode::Practice || Game::gameMode == GameMode::Endless) return;
-    const WorldKeys& keys = KeysOf(Game::darkWorld);
+    if (MatchSettings::Current().gameMode == GameMode::Practice ||
+        MatchSettings::Current().gameMode == GameMode::Endless)
+        return;
+    const WorldKeys& keys = KeysOf(MatchSettings::Current().darkWorld);
     SaveManager::SetInt(keys.rank, mCurrentRank);
     SaveManager::SetInt(keys.rankValue, mCurrentRankValue);
     SaveManager::SetInt(keys.streak, mStreakNum);
@@ -212,7 +214,7 @@ void RankManager::SaveGame() {
 }
 
 void RankManager::LoadGame() {
-    const WorldKeys& keys = KeysOf(Game::darkWorld);
+    const WorldKeys& keys = KeysOf(MatchSettings::Current().darkWorld);
     // A player who has played only the Dark World has no Light World rank key.
     if (SaveManager::HasKey("currentRank") || SaveManager::HasKey(keys.rank)) {
         mCurrentRank = SaveManager::GetInt(keys.rank);
@@ -237,9 +239,10 @@ void RankManager::LoadGame() {
     if (mScrollsFound.size() < GenerationValues::tipList.size()) {
         mScrollsFound.append(GenerationValues::tipList.size() - mScrollsFound.size(), 'n');
     }
-    if (Game::gameMode == GameMode::Practice) {
-        mCurrentRank = Game::practiceRank;
-    } else if (Game::gameMode == GameMode::Placement || Game::gameMode == GameMode::Endless) {
+    if (MatchSettings::Current().gameMode == GameMode::Practice) {
+        mCurrentRank = MatchSettings::Current().practiceRank;
+    } else if (MatchSettings::Current().gameMode == GameMode::Placement ||
+               MatchSettings::Current().gameMode == GameMode::Endless) {
         mCurrentRank = 1;
     }
     UpdateRankBar();
@@ -247,8 +250,10 @@ void RankManager::LoadGame() {
 
 void RankManager::SaveEndless() {
     const char* key =
-        Game::timed ? (Game::darkWorld ? "dHighestTimedEndlessFloor" : "highestTimedEndlessFloor")
-                    : (Game::darkWorld ? "dHighestEndlessFloor" : "highestEndlessFloor");
+        MatchSettings::Current().timed
+            ? (MatchSettings::Current().darkWorld ? "dHighestTimedEndlessFloor"
+                                                  : "highestTimedEndlessFloor")
+            : (MatchSettings::Current().darkWorld ? "dHighestEndlessFloor" : "highestEndlessFloor");
     const int best = SaveManager::GetInt(key);
     SaveManager::SetInt(key, std::max(Game::Instance()->currentLevel, best));
 }
@@ -371,7 +376,7 @@ void RankManager::CheckAchievments() {
     if (StoredAtLeast("numWins", 10)) AchievementManager::CheckAchivement(Achievement::Wins10);
     if (StoredAtLeast("numWins", 50)) AchievementManager::CheckAchivement(Achievement::Wins50);
     if (StoredAtLeast("numWins", 100)) AchievementManager::CheckAchivement(Achievement::Wins100);
-    if (Game::gameMode == GameMode::Practice && mLastResultPlayerWon) {
+    if (MatchSettings::Current().gameMode == GameMode::Practice && mLastResultPlayerWon) {
         AchievementManager::CheckAchivement(Achievement::WinPracticeMatch);
     }
 }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "board/ActorType.h"
 #include "engine/Math.h"
+#include "support/ActorType.h"
 
 // What the help overlays say about each kind, one list per world.
 class HelpContent {

@@ -5,7 +5,7 @@
 #include "support/MonoExtensions.h"
 
 engine::GameObject* HelpPage::currentHelpObject() const {
-    return Game::darkWorld ? darkWorldHelpObject.get() : helpObject.get();
+    return MatchSettings::Current().darkWorld ? darkWorldHelpObject.get() : helpObject.get();
 }
 
 bool HelpPage::CurrentHelpVisible() const {

@@ -21,7 +21,7 @@ void HelpScreenTip::OnEnable() {
 }
 
 bool HelpScreenTip::IsRevealed(ActorType type) {
-    if (Game::LoadedLevel()) return true;
+    if (MatchSettings::Current().LoadedLevel()) return true;
     if (static_cast<int>(type) <= static_cast<int>(GenerationValues::MaxPlayerUnitActorType())) {
         return true;
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "board/ActorType.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "support/ActorType.h"
 
 // One kind's entry on a help overlay, behind a question mark until the kind can turn up.
 class HelpScreenTip : public engine::Component {

@@ -2,8 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match/Game.h"
-
-MenuToOpen MainMenu::menuToOpen = MenuToOpen::Main;
+#include "match/MatchStart.h"
 
 void MainMenu::Update() {
     const engine::Input& input = engine::Engine::Current().input;
@@ -12,11 +11,7 @@ void MainMenu::Update() {
 }
 
 void MainMenu::PlayRanked(bool darkWorld) {
-    Game::gameMode = GameMode::Ranked;
-    Game::practicePlayerUnits.clear();
-    Game::darkWorld = darkWorld;
-    Game::timed = false;
-    engine::Engine::Current().LoadScene("game");
+    MatchStart::Begin(engine::Engine::Current(), MatchSettings(GameMode::Ranked, darkWorld));
 }
 
 void MainMenu::QuitGame() {

@@ -52,8 +52,9 @@ void VictoryScreen::ShowResult() {
     }
     SetVisible(rankUpText, rank->rankedUp);
     if (rewardText) {
-        rewardText->text =
-            rank->rankedUp ? RewardText(rank->mCurrentRank, Game::darkWorld) : DEFAULT_REWARD_TEXT;
+        rewardText->text = rank->rankedUp
+                               ? RewardText(rank->mCurrentRank, MatchSettings::Current().darkWorld)
+                               : DEFAULT_REWARD_TEXT;
     }
     if (winsText) winsText->text = fmt::format("Wins: {0}", rank->numWins());
     SetVisible(oneMoreWinText, rank->oneMoreWin);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "support/Helpers.h"
-#include "support/WorldSetting.h"
+#include "support/MatchSettings.h"
 
 float MusicManager::mVolume = 1;
 
@@ -16,7 +16,7 @@ void MusicManager::SetVolume(float value) {
 }
 
 MusicManager::Clips& MusicManager::clips() {
-    return WorldSetting::darkWorld ? darkWorldClips : lightWorldClips;
+    return MatchSettings::Current().darkWorld ? darkWorldClips : lightWorldClips;
 }
 
 void MusicManager::Awake() {

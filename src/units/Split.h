@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "board/ActorType.h"
+#include "support/ActorType.h"
 
 class Actor;
 class KorrinCell;

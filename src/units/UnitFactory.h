@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/ActorType.h"
+#include "support/ActorType.h"
 
 class Actor;
 class KorrinCell;

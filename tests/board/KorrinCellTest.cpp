@@ -2,7 +2,7 @@
 #include "board/Constants.h"
 #include "board/ControlPoint.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/WorldSetting.h"
+#include "support/MatchSettings.h"
 
 namespace {
 
@@ -93,9 +93,9 @@ TEST_F(KorrinCellTest, UnknownKindLogsItsLineAndMakesNothing) {
 }
 
 TEST(ConstantsTest, RestingColourDependsOnTheWorld) {
-    WorldSetting::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     const engine::Color dark = Constants::korrinBlue();
-    WorldSetting::darkWorld = false;
+    MatchSettings::Current().darkWorld = false;
     EXPECT_EQ(dark, (engine::Color{87 / 255.0f, 76 / 255.0f, 80 / 255.0f, 1}));
     EXPECT_EQ(Constants::korrinBlue(), (engine::Color{0, 0.5f, 0.5f, 0.5f}));
 }

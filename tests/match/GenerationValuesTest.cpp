@@ -1,4 +1,5 @@
 #include "match/GenerationValues.h"
+#include "support/MatchSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "MatchSettings.h"
+#include "FreshRun.h"
 #include "progress/RankManager.h"
 #include "progress/SaveManager.h"
 #include "support/Helpers.h"
@@ -25,7 +26,7 @@ class GenerationValuesTest : public EngineFixture {
     ~GenerationValuesTest() override { ResetMatchSettings(); }
 
     void At(int rank, int floor = 1, bool darkWorld = false) {
-        Game::darkWorld = darkWorld;
+        MatchSettings::Current().darkWorld = darkWorld;
         ranks->mCurrentRank = rank;
         game->currentLevel = floor;
     }

@@ -1,9 +1,10 @@
 #include "match/LevelObject.h"
+#include "support/MatchSettings.h"
 
 #include <gtest/gtest.h>
 
 #include "../engine/EngineFixture.h"
-#include "MatchSettings.h"
+#include "FreshRun.h"
 #include "match/Levels.h"
 
 namespace {
@@ -12,7 +13,7 @@ class LevelObjectTest : public EngineFixture {
   protected:
     LevelObjectTest() {
         ResetMatchSettings();
-        Game::practicePlayerUnits = {ActorType::Mage};
+        MatchSettings::Current().practicePlayerUnits = {ActorType::Mage};
         engine.RegisterScene("game", [this](engine::Engine&) { ++gameLoads; });
         LevelObject::RegisterTemplate(engine.resources);
         button = engine.resources.Instantiate(engine, "LevelObject")->GetComponent<LevelObject>();
@@ -44,26 +45,26 @@ TEST_F(LevelObjectTest, StartsItsLevelAMomentAfterTheClick) {
     button->levelNum = 15;
     Click();
     EXPECT_TRUE(loading->activeSelf());
-    EXPECT_EQ(Game::gameMode, GameMode::Ranked);
+    EXPECT_EQ(MatchSettings::Current().gameMode, GameMode::Ranked);
 
     Seconds(0.2f);
     EXPECT_EQ(gameLoads, 0);
     Seconds(0.2f);
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(engine.activeScene(), "game");
-    EXPECT_EQ(Game::gameMode, GameMode::Level);
-    EXPECT_EQ(Game::overrideLevel, 15);
-    EXPECT_TRUE(Game::darkWorld);
-    EXPECT_TRUE(Game::practicePlayerUnits.empty());
+    EXPECT_EQ(MatchSettings::Current().gameMode, GameMode::Level);
+    EXPECT_EQ(MatchSettings::Current().overrideLevel, 15);
+    EXPECT_TRUE(MatchSettings::Current().darkWorld);
+    EXPECT_TRUE(MatchSettings::Current().practicePlayerUnits.empty());
 }
 
 TEST_F(LevelObjectTest, ALightWorldLevelPlaysTheLightWorld) {
-    Game::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     button->levelNum = 3;
     Click();
     Seconds(0.5f);
-    EXPECT_EQ(Game::overrideLevel, 3);
-    EXPECT_FALSE(Game::darkWorld);
+    EXPECT_EQ(MatchSettings::Current().overrideLevel, 3);
+    EXPECT_FALSE(MatchSettings::Current().darkWorld);
 }
 
 TEST_F(LevelObjectTest, ANumberWithoutALevelDoesNothing) {
@@ -72,7 +73,7 @@ TEST_F(LevelObjectTest, ANumberWithoutALevelDoesNothing) {
     Seconds(0.5f);
     EXPECT_FALSE(loading->activeSelf());
     EXPECT_EQ(gameLoads, 0);
-    EXPECT_EQ(Game::overrideLevel, -1);
+    EXPECT_EQ(MatchSettings::Current().overrideLevel, -1);
 }
 
 TEST_F(LevelObjectTest, AHiddenButtonDoesNotListen) {

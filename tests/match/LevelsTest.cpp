@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "MatchSettings.h"
+#include "FreshRun.h"
 #include "progress/RankManager.h"
 #include "progress/SaveManager.h"
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "match/Game.h"
 #include "match/GameContent.h"
+#include "match/MatchStart.h"
 #include "screens/PopupManager.h"
 #include "support/Helpers.h"
 
@@ -30,25 +31,14 @@ class MatchFixture : public ::testing::Test {
     }
     ~MatchFixture() override { engine::LogEvents::Unsubscribe(listener_); }
 
-    void StartLevel(int level) {
-        Game::gameMode = GameMode::Level;
-        Game::overrideLevel = level;
-        Game::practicePlayerUnits.clear();
-        Game::darkWorld = level > 13;
-        Game::timed = false;
-        Load();
-    }
+    void StartLevel(int level) { Load(MatchSettings::ForLevel(level)); }
 
     void StartMode(GameMode mode, bool dark = false, bool timed = false) {
-        Game::gameMode = mode;
-        Game::practicePlayerUnits.clear();
-        Game::darkWorld = dark;
-        Game::timed = timed;
-        Load();
+        Load(MatchSettings(mode, dark, timed));
     }
 
-    void Load() {
-        engine.LoadScene("game");
+    void Load(const MatchSettings& settings) {
+        MatchStart::Begin(engine, settings);
         Frames(1);
         // The fly-in lasts a little over 2.3 s.
         Seconds(2.5f);

@@ -1,6 +1,7 @@
 #include "MatchFixture.h"
 #include "progress/RankManager.h"
 #include "progress/SaveManager.h"
+#include "support/MatchSettings.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(MatchModesTest, AWonTutorialLevelOffersTheNextOne) {
               (std::vector<std::string>{"Next!", "Main Menu"}));
     Button(1);
     Frames(2);
-    EXPECT_EQ(Game::overrideLevel, 2);
+    EXPECT_EQ(MatchSettings::Current().overrideLevel, 2);
     EXPECT_EQ(SaveManager::GetString("levelsCompleted").substr(0, 1), "y");
 }
 

@@ -2,6 +2,7 @@
 #include "board/Board.h"
 #include "match/Game.h"
 #include "match/GameContent.h"
+#include "match/MatchStart.h"
 
 namespace {
 
@@ -11,11 +12,7 @@ class MatchScreenshotTest : public WindowFixture {
     void SetUp() override {
         WindowFixture::SetUp();
         GameContent::Register(engine, std::filesystem::path(TORVANE_SOURCE_DIR) / "assets");
-        Game::gameMode = GameMode::Level;
-        Game::overrideLevel = 1;
-        Game::darkWorld = false;
-        Game::practicePlayerUnits.clear();
-        engine.LoadScene("game");
+        MatchStart::Begin(engine, MatchSettings::ForLevel(1));
         for (int i = 0; i < 200; ++i)
             engine.Step(1.0f / 60);
         Capture();

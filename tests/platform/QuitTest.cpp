@@ -2,6 +2,7 @@
 #include "engine/prefs/Prefs.h"
 #include "match/Game.h"
 #include "match/GameContent.h"
+#include "match/MatchStart.h"
 #include "platform/sdl/RunLoop.h"
 #include "screens/PopupManager.h"
 
@@ -14,10 +15,7 @@ TEST_F(QuitTest, ClosingTheWindowMidMatchSavesTheLossToDisk) {
     std::filesystem::remove(file);
     engine.SetPrefs(engine::Prefs::OpenFile(file));
     GameContent::Register(engine, std::filesystem::path(TORVANE_SOURCE_DIR) / "assets");
-    Game::gameMode = GameMode::Ranked;
-    Game::darkWorld = false;
-    Game::practicePlayerUnits.clear();
-    engine.LoadScene("game");
+    MatchStart::Begin(engine, MatchSettings(GameMode::Ranked, false));
     for (int i = 0; i < 5; ++i)
         engine.Step(1.0f / 60);
     Game::Instance()->gameInProgress = true;  // an action has been made

@@ -1,4 +1,5 @@
 #include "progress/RankManager.h"
+#include "support/MatchSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "../match/MatchSettings.h"
+#include "../match/FreshRun.h"
 #include "match/GenerationValues.h"
 #include "progress/AchievementManager.h"
 #include "progress/SaveManager.h"
@@ -135,7 +136,7 @@ TEST_F(RankManagerTest, AFreshPlayerStartsAtRankOneAndTheFirstWinRanksUp) {
 
 TEST_F(RankManagerTest, TheDarkWorldStartsAtRankOneWithThirtyFive) {
     Store({5, 20, false, 2});
-    Game::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     RankManager* ranks = RankManager::Instance();
     ExpectLadder(Live(*ranks), {1, 35, true, 0});
 
@@ -152,7 +153,7 @@ TEST_F(RankManagerTest, TheDarkWorldStartsAtRankOneWithThirtyFive) {
 TEST_F(RankManagerTest, ADarkWorldOnlyPlayerKeepsTheirLadderAcrossSaves) {
     Store({4, -10, false, 2}, true);
     ASSERT_FALSE(SaveManager::HasKey("currentRank"));
-    Game::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     RankManager* ranks = RankManager::Instance();
     ExpectLadder(Live(*ranks), {4, -10, false, 2});
 
@@ -169,7 +170,7 @@ TEST_F(RankManagerTest, AStoredRankBelowOneStartsOver) {
 TEST_F(RankManagerTest, WinsAndLossesAreCountedForBothWorlds) {
     SaveManager::SetInt("numWins", 4);
     SaveManager::SetInt("numLosses", 2);
-    Game::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     RankManager* ranks = RankManager::Instance();
     EXPECT_EQ(ranks->numWins(), 4);
     ranks->ProcessResult(true);
@@ -213,8 +214,8 @@ std::vector<std::string> LadderSnapshot() {
 
 TEST_F(RankManagerTest, APracticeMatchPlaysItsRankAndSavesNothing) {
     Store({6, 10, true, 2});
-    Game::gameMode = GameMode::Practice;
-    Game::practiceRank = 9;
+    MatchSettings::Current().gameMode = GameMode::Practice;
+    MatchSettings::Current().practiceRank = 9;
     RankManager* ranks = RankManager::Instance();
     EXPECT_EQ(ranks->currentRank(), 9);
     const auto before = LadderSnapshot();
@@ -235,7 +236,7 @@ TEST_F(RankManagerTest, APracticeMatchPlaysItsRankAndSavesNothing) {
 
 TEST_F(RankManagerTest, AnAcceptedPlacementKeepsTheRankReached) {
     Store({7, 30, true, 3});
-    Game::gameMode = GameMode::Placement;
+    MatchSettings::Current().gameMode = GameMode::Placement;
     RankManager* ranks = RankManager::Instance();
     EXPECT_EQ(ranks->mCurrentRank, 1);
     // Two cleared floors, each unsaved.
@@ -253,7 +254,7 @@ TEST_F(RankManagerTest, AnAcceptedPlacementKeepsTheRankReached) {
 
 TEST_F(RankManagerTest, AnEndlessRunStartsAtRankOneAndNeverSavesIt) {
     Store({7, 30, true, 3});
-    Game::gameMode = GameMode::Endless;
+    MatchSettings::Current().gameMode = GameMode::Endless;
     RankManager* ranks = RankManager::Instance();
     EXPECT_EQ(ranks->mCurrentRank, 1);
     ranks->SetRank(2, true);
@@ -273,9 +274,9 @@ class RankManagerEndlessTest : public RankManagerTest,
 
 TEST_P(RankManagerEndlessTest, KeepsTheBestFloor) {
     const EndlessCase& c = GetParam();
-    Game::gameMode = GameMode::Endless;
-    Game::timed = c.timed;
-    Game::darkWorld = c.darkWorld;
+    MatchSettings::Current().gameMode = GameMode::Endless;
+    MatchSettings::Current().timed = c.timed;
+    MatchSettings::Current().darkWorld = c.darkWorld;
     Game* game = MakeIdleGame(engine);
     RankManager* ranks = RankManager::Instance();
 
@@ -495,7 +496,7 @@ class RankManagerDisplayTest : public RankManagerTest,
                                public ::testing::WithParamInterface<DisplayCase> {};
 
 TEST_P(RankManagerDisplayTest, ShowsTheDisplayInRankedMatchesOnly) {
-    Game::gameMode = GetParam().mode;
+    MatchSettings::Current().gameMode = GetParam().mode;
     RankManager* ranks = RankManager::Instance();
     Seconds(0.5f);
     EXPECT_EQ(ranks->rankManagerObj->activeSelf(), GetParam().displayShown);
@@ -513,7 +514,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RankManagerDisplayTest,
                                            DisplayCase{GameMode::Level, false, false}));
 
 TEST_F(RankManagerTest, ARankedResultShowsTheDisplayAgain) {
-    Game::gameMode = GameMode::Ranked;
+    MatchSettings::Current().gameMode = GameMode::Ranked;
     RankManager* ranks = RankManager::Instance();
     ranks->rankManagerObj->SetActive(false);
     ranks->ProcessResult(true);

@@ -8,6 +8,7 @@
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
 #include "support/Helpers.h"
+#include "support/MatchSettings.h"
 #include "units/Barbarian.h"
 #include "units/Beholder.h"
 #include "units/Box.h"
@@ -30,8 +31,8 @@ const std::vector<ActorType> kDarkWorldKinds = {
 class DarkHelpContentTest : public ScreensFixture {
   protected:
     void Play(GameMode mode, int rank) {
-        Game::gameMode = mode;
-        Game::darkWorld = true;
+        MatchSettings::Current().gameMode = mode;
+        MatchSettings::Current().darkWorld = true;
         RankManager::Instance()->mCurrentRank = rank;
     }
 

@@ -7,14 +7,15 @@
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
 #include "support/Helpers.h"
+#include "support/MatchSettings.h"
 
 namespace {
 
 class HelpTest : public ScreensFixture {
   protected:
     void Play(GameMode mode, int rank, bool darkWorld = false) {
-        Game::gameMode = mode;
-        Game::darkWorld = darkWorld;
+        MatchSettings::Current().gameMode = mode;
+        MatchSettings::Current().darkWorld = darkWorld;
         RankManager::Instance()->mCurrentRank = rank;
     }
 
@@ -133,9 +134,9 @@ TEST_F(HelpTest, ATipWithoutQuestionMarkOnlyShowsOrHidesItsPictureAndText) {
 
 TEST_F(HelpTest, TheCurrentOverlayFollowsTheWorld) {
     HelpPage* page = BuildHelp();
-    Game::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     EXPECT_EQ(page->currentHelpObject(), page->darkWorldHelpObject.get());
-    Game::darkWorld = false;
+    MatchSettings::Current().darkWorld = false;
     EXPECT_EQ(page->currentHelpObject(), page->helpObject.get());
 }
 

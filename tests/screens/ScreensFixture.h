@@ -12,7 +12,9 @@
 // back after each test.
 class ScreensFixture : public EngineFixture {
   protected:
-    ScreensFixture() : savedMode_(Game::gameMode), savedDarkWorld_(Game::darkWorld) {
+    ScreensFixture()
+        : savedMode_(MatchSettings::Current().gameMode),
+          savedDarkWorld_(MatchSettings::Current().darkWorld) {
         ScreenTemplates::Register(engine.resources);
         for (const char* name : {"laurel-crown", "skull"}) {
             auto sprite = std::make_shared<engine::Sprite>();
@@ -21,8 +23,8 @@ class ScreensFixture : public EngineFixture {
         }
     }
     ~ScreensFixture() override {
-        Game::gameMode = savedMode_;
-        Game::darkWorld = savedDarkWorld_;
+        MatchSettings::Current().gameMode = savedMode_;
+        MatchSettings::Current().darkWorld = savedDarkWorld_;
     }
 
     PopupManager& popups() { return *PopupManager::Instance(); }

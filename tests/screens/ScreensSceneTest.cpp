@@ -1,5 +1,5 @@
+#include "../match/FreshRun.h"
 #include "../match/MatchFixture.h"
-#include "../match/MatchSettings.h"
 #include "screens/HelpPage.h"
 #include "screens/PopupManager.h"
 

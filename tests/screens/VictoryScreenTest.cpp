@@ -5,6 +5,7 @@
 #include "board/Constants.h"
 #include "progress/RankManager.h"
 #include "screens/VictoryScreen.h"
+#include "support/MatchSettings.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class VictoryScreenTest : public ScreensFixture {
   protected:
     VictoryScreen* ShowResult(bool won, bool rankedUp, int rank, bool darkWorld, bool oneMoreWin,
                               int wins) {
-        Game::darkWorld = darkWorld;
+        MatchSettings::Current().darkWorld = darkWorld;
         RankManager* ladder = RankManager::Instance();
         ladder->mLastResultPlayerWon = won;
         ladder->rankedUp = rankedUp;

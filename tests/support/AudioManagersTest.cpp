@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
+#include "support/MatchSettings.h"
 #include "support/MusicManager.h"
 #include "support/Sound.h"
 #include "support/SoundManager.h"
-#include "support/WorldSetting.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ class MusicManagerTest : public EngineFixture {
         music = engine.CreateObject("music")->AddComponent<MusicManager>();
     }
     ~MusicManagerTest() override {
-        WorldSetting::darkWorld = false;
+        MatchSettings::Current().darkWorld = false;
         MusicManager::SetVolume(1);
     }
 
@@ -134,7 +134,7 @@ TEST_F(MusicManagerTest, PlaylistStepsThroughTheShuffledTracksAndWraps) {
 }
 
 TEST_F(MusicManagerTest, ThePlaylistIsTheWorldsOwn) {
-    WorldSetting::darkWorld = true;
+    MatchSettings::Current().darkWorld = true;
     music->lightWorldClips = {Clip("light", 1)};
     music->darkWorldClips = {Clip("dark", 1)};
     Frames(1);

@@ -5,6 +5,7 @@
 
 #include "DarkEnemyFixture.h"
 #include "board/Constants.h"
+#include "support/MatchSettings.h"
 #include "units/Cube.h"
 
 namespace {
@@ -149,8 +150,9 @@ TEST_F(CubeTest, CubesSplitOffInThePlayersTurnWaitOutTheNextEnemyPhase) {
 }
 
 TEST_F(CubeTest, EveryCubeOfAGeneratedFloorStartsReadyInItsOwnColour) {
-    Game::practiceRank = 30;
-    StartMode(GameMode::Practice, true);
+    MatchSettings practice(GameMode::Practice, true);
+    practice.practiceRank = 30;
+    Load(practice);
 
     const std::vector<Cube*> cubes = Cubes();
     ASSERT_FALSE(cubes.empty());

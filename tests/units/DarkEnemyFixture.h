@@ -17,6 +17,6 @@ class DarkEnemyFixture : public UnitsFixture {
     void SetUp() override {
         UnitsFixture::SetUp();
         // The rules are the same in both worlds; the kinds take their colours from this.
-        Game::darkWorld = true;
+        MatchSettings::Current().darkWorld = true;
     }
 };

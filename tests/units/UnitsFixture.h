@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../match/FreshRun.h"
 #include "../match/MatchFixture.h"
-#include "../match/MatchSettings.h"
 #include "board/Actor.h"
 #include "board/Board.h"
 #include "board/Enemy.h"

@@ -44,33 +44,31 @@ std::vector<ActorType> MatchSettingsParser::ParseUnits(const std::string& list, 
     return kinds;
 }
 
-MatchStarter::Settings MatchSettingsParser::Parse(const ScriptLine& line) {
-    MatchStarter::Settings settings;
+MatchSettings MatchSettingsParser::Parse(const ScriptLine& line) {
+    MatchSettings settings;
     const std::string& what = line.Arg(0);
     const size_t args = line.argCount();
     if (what == "level") {
         if (args != 2) throw Usage();
-        settings.mode = GameMode::Level;
-        settings.level = line.IntArg(1);
+        settings = MatchSettings::ForLevel(line.IntArg(1));
         Levels::Init();
-        const auto level = Levels::dict.find(settings.level);
+        const auto level = Levels::dict.find(settings.overrideLevel);
         if (level == Levels::dict.end()) throw CommandError("there is no level " + line.Arg(1));
-        settings.darkWorld = level->second.darkWorld;
     } else if (what == "ranked" || what == "placement") {
         if (args != 2) throw Usage();
-        settings.mode = what == "ranked" ? GameMode::Ranked : GameMode::Placement;
+        settings.gameMode = what == "ranked" ? GameMode::Ranked : GameMode::Placement;
         settings.darkWorld = ParseWorld(line, 1);
     } else if (what == "practice") {
         if (args != 3 && args != 4) throw Usage();
-        settings.mode = GameMode::Practice;
+        settings.gameMode = GameMode::Practice;
         settings.darkWorld = ParseWorld(line, 1);
         settings.practiceRank = line.IntArg(2);
         // Ranks below 1 would read before the start of the difficulty tables.
         if (settings.practiceRank < 1) throw CommandError("a rank is 1 or more");
-        if (args == 4) settings.practiceUnits = ParseUnits(line.Arg(3), settings.darkWorld);
+        if (args == 4) settings.practicePlayerUnits = ParseUnits(line.Arg(3), settings.darkWorld);
     } else if (what == "endless") {
         if (args != 2 && args != 3) throw Usage();
-        settings.mode = GameMode::Endless;
+        settings.gameMode = GameMode::Endless;
         settings.darkWorld = ParseWorld(line, 1);
         if (args == 3) {
             if (line.Arg(2) != "timed") throw Usage();

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "app/cli/MatchStarter.h"
+#include <vector>
+
+#include "support/MatchSettings.h"
 
 class ScriptLine;
 
@@ -16,7 +18,7 @@ class MatchSettingsParser {
     static constexpr size_t MAX_PRACTICE_UNITS = 3;
 
     // Throws a CommandError for a line that names no match.
-    static MatchStarter::Settings Parse(const ScriptLine& line);
+    static MatchSettings Parse(const ScriptLine& line);
 
   private:
     static bool ParseWorld(const ScriptLine& line, size_t index);

@@ -12,9 +12,9 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextMesh.h"
 #include "match/Game.h"
-#include "match/GameMode.h"
 #include "match/Levels.h"
 #include "progress/RankManager.h"
+#include "support/GameMode.h"
 
 namespace {
 
@@ -98,8 +98,9 @@ std::vector<std::string> OutputFormat::State(engine::Engine& engine) {
     const Game* game = scene.game();
     if (engine.activeScene() != "game" || !game) return lines;
     const RankManager* ranks = scene.rankManager();
-    lines.push_back("mode: " + GameModeName(Game::gameMode));
-    lines.push_back(std::string("world: ") + (Game::darkWorld ? "dark" : "light"));
+    lines.push_back("mode: " + GameModeName(MatchSettings::Current().gameMode));
+    lines.push_back(std::string("world: ") +
+                    (MatchSettings::Current().darkWorld ? "dark" : "light"));
     lines.push_back(fmt::format("floor: {}", game->currentLevel));
     lines.push_back(fmt::format("turns: {}", game->movesRemaining));
     lines.push_back(fmt::format("seconds: {}", game->secondsRemaining));

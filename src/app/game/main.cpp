@@ -7,9 +7,8 @@
 #include "engine/Log.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
-#include "match/Game.h"
 #include "match/GameContent.h"
-#include "match/Levels.h"
+#include "match/MatchStart.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "support/Helpers.h"
@@ -17,20 +16,10 @@
 
 namespace {
 
-void ApplyMatchSettings(const GameOptions& options) {
-    Game::practicePlayerUnits.clear();
-    Game::timed = false;
-    if (options.level) {
-        Levels::Init();
-        Game::gameMode = GameMode::Level;
-        Game::overrideLevel = *options.level;
-        auto level = Levels::dict.find(*options.level);
-        Game::darkWorld = level != Levels::dict.end() && level->second.darkWorld;
-        return;
-    }
+MatchSettings SettingsFrom(const GameOptions& options) {
+    if (options.level) return MatchSettings::ForLevel(*options.level);
     // Until the main menu is built, a plain start goes straight to a ranked match.
-    Game::gameMode = GameMode::Ranked;
-    Game::darkWorld = options.rankedWorld && *options.rankedWorld == "dark";
+    return MatchSettings(GameMode::Ranked, options.rankedWorld && *options.rankedWorld == "dark");
 }
 
 }  // namespace
@@ -65,8 +54,7 @@ int main(int argc, char** argv) {
         MusicBank::DefeatTune()->Samples();
     });
     if (options->seed) Helpers::Seed(*options->seed);
-    ApplyMatchSettings(*options);
-    e.LoadScene("game");
+    MatchStart::Begin(e, SettingsFrom(*options));
 
     platform::RunOptions run;
     run.maxFrames = options->frames;

@@ -4,15 +4,10 @@
 #include "match/Game.h"
 #include "progress/RankManager.h"
 
-// The match settings are statics that outlive a scene, and so a test: each test starts from
-// the values a fresh run has.
+// The match settings outlive a scene, and so a test: each test starts from the values a fresh
+// run has.
 inline void ResetMatchSettings() {
-    Game::gameMode = GameMode::Ranked;
-    Game::darkWorld = false;
-    Game::timed = false;
-    Game::practiceRank = 1;
-    Game::overrideLevel = -1;
-    Game::practicePlayerUnits.clear();
+    MatchSettings::Reset();
     // A test that ran the quit steps leaves the single instances shutting down.
     Game::isShuttingDown = false;
     RankManager::isShuttingDown = false;

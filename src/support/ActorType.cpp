@@ -1,4 +1,4 @@
-#include "board/ActorType.h"
+#include "support/ActorType.h"
 
 #include <array>
 #include <utility>

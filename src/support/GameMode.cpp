@@ -1,4 +1,4 @@
-#include "match/GameMode.h"
+#include "support/GameMode.h"
 
 std::string GameModeName(GameMode mode) {
     switch (mode) {

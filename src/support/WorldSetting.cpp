@@ -1,3 +1,0 @@
-#include "support/WorldSetting.h"
-
-bool WorldSetting::darkWorld = false;
