@@ -6,9 +6,9 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "match/Game.h"
-#include "match/GameContent.h"
 #include "match/MatchStart.h"
 #include "progress/SaveManager.h"
+#include "screens/GameContent.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -45,7 +45,7 @@ void BM_SetupBoard(benchmark::State& state) {
     Match match(static_cast<int>(state.range(0)));
     int attempts = 0, floors = 0;
     for (auto _ : state) {
-        Board::Instance()->SetupBoard();
+        Game::Instance()->SetupFloor();
         state.PauseTiming();
         attempts += Board::Instance()->generationAttempts;
         ++floors;
@@ -60,7 +60,7 @@ void BM_WholeEnemyPhase(benchmark::State& state) {
     Match match(10);
     for (auto _ : state) {
         state.PauseTiming();
-        Board::Instance()->SetupBoard();
+        Game::Instance()->SetupFloor();
         match.Frames(200);
         state.ResumeTiming();
         match.StartEnemyPhase();
@@ -76,7 +76,7 @@ void BM_FrameDuringEnemyPhase(benchmark::State& state) {
     for (auto _ : state) {
         if (!Game::Instance()->isEnemyTurn) {
             state.PauseTiming();
-            Board::Instance()->SetupBoard();
+            Game::Instance()->SetupFloor();
             match.Frames(200);
             match.StartEnemyPhase();
             state.ResumeTiming();

@@ -11,8 +11,7 @@
 #include "engine/grid/GridSearch.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
-#include "match/Game.h"
-#include "progress/RankManager.h"
+#include "progress/RankLadder.h"
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
@@ -119,8 +118,8 @@ std::vector<BoardPoint> Actor::GetMovesFromMovespeed(int moveSpeed) {
 }
 
 void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
-    Game* game = Game::Instance();
-    game->previousCell = oldCell;
+    Board* board = Board::Instance();
+    board->previousCell = oldCell;
     if (newCell != oldCell) {
         Actor* mover = oldCell->actor.get();
         if (mover && mover->type == ActorType::Cavalry && newCell->hasEnemyUnit()) {
@@ -135,7 +134,7 @@ void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
             oldCell->RemoveActor();
         }
     }
-    Game::Deselect(false);
+    board->Deselect(false);
     Actor* now = newCell->actor.get();
     if (auto* attacker = dynamic_cast<Attacker*>(now)) {
         attacker->Attack();
@@ -154,24 +153,15 @@ void Actor::AttacksDone() {
     Board::Instance()->attackState = false;
     if (isEnemy) return;
     if (!exhausted) Exhaust();
-    Game* game = Game::Instance();
-    engine::Ref<Game> ref(game);
-    MonoExtensions::CallActionDelayed(*game, [ref] {
-        if (ref) ref->HandleMoveMade();
-    });
+    Board::Instance()->actionDone.Invoke();
 }
 
 void Actor::Kill() {
     // A second kill of a dying actor would run its death effects twice.
     if (dying) return;
-    Game* game = Game::Instance();
     Board* board = Board::Instance();
-    game->UpdateInventory();
     dying = true;
-    if (!isEnemy) {
-        game->SlowDown(Constants::SLOW_DOWN_DURATION);
-        if (game->AllExhausted()) game->EndTurn();
-    }
+    board->actorDying.Invoke(*this);
     if (isCaptain) {
         if (engine::Camera* camera = engine::Camera::main()) {
             engine::Transform& t = camera->transform();
@@ -182,12 +172,8 @@ void Actor::Kill() {
         }
     }
     if (auto* enemy = dynamic_cast<Enemy*>(this)) {
-        RankManager::IncrementStat(StatType::EnemyKilled);
+        RankLadder::IncrementStat(StatType::EnemyKilled);
         enemy->DeathEffect();
-    }
-    auto& inventory = game->playerUnitInventory;
-    if (auto it = std::find(inventory.begin(), inventory.end(), type); it != inventory.end()) {
-        inventory.erase(it);
     }
     if (KorrinCell* c = cell.get(); c && c->actor == this) c->RemoveActor();
     std::erase_if(board->units, [this](const engine::Ref<Actor>& a) { return a == this; });
@@ -200,9 +186,8 @@ void Actor::Kill() {
     });
     engine::DOScale(transform(), {300, 300, 300}, 1);
 
-    game->previousCell = nullptr;
-    game->CheckForReroll();
-    game->CheckGameOver();
+    board->previousCell = nullptr;
+    board->actorKilled.Invoke(*this);
 }
 
 void Actor::ScaleDelayed() {

@@ -12,9 +12,6 @@
 #include "board/Player.h"
 #include "engine/Engine.h"
 #include "engine/grid/GridSearch.h"
-#include "match/Game.h"
-#include "match/GenerationValues.h"
-#include "match/Levels.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
@@ -63,12 +60,24 @@ void Board::AddPlayers() {
     object->AddComponent<Player>();
 }
 
-void Board::SetupBoard() {
+void Board::SetupBoard(const FloorPlan& floor) {
+    ClearFloor();
+    plan = floor;
+    AddActors();
+    BuildGridAnimation();
+    floorReady.Invoke();
+}
+
+void Board::SetupBoard(const Level& level) {
+    ClearFloor();
+    plan = FloorPlan();
+    AddActorsForLevel(level);
+    BuildGridAnimation();
+    floorReady.Invoke();
+}
+
+void Board::ClearFloor() {
     Helpers::SetTimeScale(1);
-    Game* game = Game::Instance();
-    game->gameOver = false;
-    game->UpdateScoreText();
-    game->inputDisabled = false;
     attackState = false;
     for (const auto& t : terrain) {
         if (CellTerrain* piece = t.get()) {
@@ -77,16 +86,6 @@ void Board::SetupBoard() {
         }
     }
     terrain.clear();
-    if (MatchSettings::Current().LoadedLevel()) {
-        AddActorsForLevel();
-    } else {
-        AddActors();
-    }
-    BuildGridAnimation();
-    if (game->enemyTurn) game->enemyTurn->Goto(100, false);
-    game->firstMove = true;
-    game->currentFloorTurn = 0;
-    game->unitsKilledThisTurn = 0;
 }
 
 void Board::BuildGridAnimation() {
@@ -114,19 +113,14 @@ void Board::RemoveAllActors() {
 }
 
 void Board::AddActors() {
-    Game* game = Game::Instance();
     generationAttempts = 1;
     while (true) {
         RemoveAllActors();
         unthreatenedCells.clear();
         for (BoardPoint p : grid.Points())
             unthreatenedCells.push_back(grid.At(p));
-        const int first = static_cast<int>(GenerationValues::FIRST_ENEMY_ACTOR_TYPE());
-        const int last = static_cast<int>(GenerationValues::LAST_ENEMY_ACTOR_TYPE());
-        for (int kind = first; kind <= last; ++kind) {
-            const auto type = static_cast<ActorType>(kind);
-            SpawnActorsAtUnoccupiedCells(type, GenerationValues::NumOfType(type));
-        }
+        for (const auto& [kind, count] : plan.enemies)
+            SpawnActorsAtUnoccupiedCells(kind, count);
         for (const auto& ref : std::vector<engine::Ref<Actor>>(units)) {
             Actor* a = ref.get();
             if (!a) continue;
@@ -146,27 +140,19 @@ void Board::AddActors() {
         }
         Helpers::Shuffle(unthreatenedCells);
         Helpers::Shuffle(units);
-        if (unthreatenedCells.size() >= game->playerUnitInventory.size()) break;
+        if (unthreatenedCells.size() >= plan.band.size()) break;
         ++generationAttempts;
     }
-    MakeCaptains(GenerationValues::NumCaptains(), false);
-    for (int i = 0; i < GenerationValues::NumMonsterSpawners(); ++i)
+    MakeCaptains(plan.captains, false);
+    for (int i = 0; i < plan.spawners; ++i)
         SpawnMonsterSpawner();
-    for (ActorType kind : std::vector<ActorType>(game->playerUnitInventory)) {
+    for (ActorType kind : plan.band) {
         if (SpawnActorAtUnthreatenedCell(kind)) {
             std::erase_if(unthreatenedCells, [](KorrinCell* c) { return c->isOccupied(); });
         }
     }
-    if (static_cast<int>(game->playerUnitInventory.size()) <
-        GenerationValues::NewGamePlayerUnits()) {
+    if (static_cast<int>(plan.band.size()) < plan.fullBand) {
         SpawnActor(ActorType::Barracks, GetUnoccupiedCell());
-        engine::Ref<Game> ref(game);
-        MonoExtensions::CallActionDelayed(
-            *game,
-            [ref] {
-                if (ref) ref->ShowNextScrollText();
-            },
-            0.1f);
     }
     Debug::Log("Generation Attempts: {0}", generationAttempts);
 }
@@ -183,23 +169,14 @@ void Board::MakeCaptains(int count, bool skipBoxes) {
     }
 }
 
-void Board::AddActorsForLevel() {
+void Board::AddActorsForLevel(const Level& level) {
     RemoveAllActors();
-    Levels::Init();
-    Game* game = Game::Instance();
-    auto it = Levels::dict.find(MatchSettings::Current().overrideLevel);
-    if (it == Levels::dict.end()) {
-        Debug::LogError("no level {0} (grid.addactorsforlevel)",
-                        MatchSettings::Current().overrideLevel);
-        return;
-    }
-    const Level& level = it->second;
     for (int i = 0; i < 8; ++i) {
         const std::string row = i < static_cast<int>(level.layout.size()) ? level.layout[i] : "";
         for (int x = 0; x < 8; ++x) {
             const char code = x < static_cast<int>(row.size()) ? row[x] : '_';
             if (code == '_') continue;
-            const ActorType kind = Levels::KindForCharacter(code);
+            const ActorType kind = Level::KindForCharacter(code);
             if (kind == ActorType::None) {
                 Debug::LogError("no actor spawned for character {0} (grid.addactorsforlevel)",
                                 code);
@@ -207,16 +184,41 @@ void Board::AddActorsForLevel() {
             }
             SpawnActor(kind, grid.At({x, 7 - i}));
         }
-        game->UpdateInventory();
     }
     MakeCaptains(level.numCaptains, true);
     for (const auto& ref : units) {
         if (Actor* a = ref.get(); a && a->isEnemy) a->firstTurn = false;
     }
-    if (game->scrollText) game->scrollText->text = level.levelText;
-    if (game->scrollObject) game->scrollObject->SetActive(!level.levelText.empty());
-    game->movesRemaining = level.startingTurns;
-    game->UpdateScoreText();
+}
+
+void Board::Deselect(bool removePaladinIcons) {
+    if (removePaladinIcons) RemovePaladinIcons();
+    if (KorrinCell* selected = selectedCell.get()) {
+        selected->SetColor(selected->defaultColor, 0);
+        selectedCell = nullptr;
+    }
+    RemoveHighlightedMoves();
+    RemoveHighlightedAttacks();
+}
+
+bool Board::TryRewindMove() {
+    bool result = false;
+    if (previousCell && attackState) {
+        if (Actor* unit = attackerActor.get()) {
+            unit->Move(previousCell->point);
+            previousCell = nullptr;
+            unit->exhausted = false;
+            unit->UpdateColor();
+        }
+        attackState = false;
+        Deselect(true);
+        result = true;
+    }
+    if (!attackState) {
+        Deselect(true);
+        result = true;
+    }
+    return result;
 }
 
 Actor* Board::SpawnActor(ActorType type, KorrinCell* cell) {

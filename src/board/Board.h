@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "board/BoardGrid.h"
 #include "board/BoardPoint.h"
+#include "board/FloorPlan.h"
+#include "board/Level.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/grid/GridMap.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +23,8 @@ class KorrinCell;
 class Player;
 
 // The board controller: builds the grid of cells, fills each floor, spawns actors, turns
-// input into cell clicks and previews, and lights moves, attacks and threats.
+// input into cell clicks and previews, and lights moves, attacks and threats. It reports
+// what happened through its events; the match decides what follows.
 class Board : public Singleton<Board> {
   public:
     static constexpr int width = 8;
@@ -61,12 +66,36 @@ class Board : public Singleton<Board> {
     engine::Ref<KorrinCell> cursorPos;
 
     std::shared_ptr<engine::Sequence> buildGrid;
+    // The generated floor being played; empty on a tutorial layout.
+    FloorPlan plan;
+
+    // The selected unit's cell, and the cell its last move left, for a take-back.
+    engine::Ref<KorrinCell> selectedCell;
+    engine::Ref<KorrinCell> previousCell;
+
+    // A player unit has finished its action (its move and any attack).
+    engine::Event<> actionDone;
+    // An actor is struck down: first while it still stands on its cell, then once it has
+    // left the board.
+    engine::Event<Actor&> actorDying;
+    engine::Event<Actor&> actorKilled;
+    // A unit joined the band in the middle of a floor.
+    engine::Event<> bandChanged;
+    // The board is filled and its cells fly in.
+    engine::Event<> floorReady;
+    // A pointer release or Submit may have changed what can be taken back.
+    engine::Event<> undoMayChange;
+    // Set by the match: whether it holds the board's input (an enemy phase, a floor's end),
+    // and the kind a freed prisoner joins the band as.
+    std::function<bool()> inputLocked;
+    std::function<ActorType()> newRecruit;
 
     void Awake() override;
     void Update() override;
 
-    // Set-up and spawning.
-    void SetupBoard();
+    // Set-up and spawning: a generated floor, or a tutorial layout.
+    void SetupBoard(const FloorPlan& floor);
+    void SetupBoard(const Level& level);
     Actor* SpawnActor(ActorType type, KorrinCell* cell);
     void SpawnActorsAtUnoccupiedCells(ActorType type, int num);
     Actor* SpawnActorAtUnoccupiedCell(ActorType type);
@@ -79,6 +108,11 @@ class Board : public Singleton<Board> {
     bool Contains(BoardPoint p) const { return grid.Contains(p); }
     // The world position of a cell's centre on the finished board.
     engine::Vec3 CellWorldPosition(BoardPoint p) const;
+
+    // Selection and the take-back.
+    void Deselect(bool removePaladinIcons);
+    // Takes back a move whose attack is still being chosen, else drops the selection.
+    bool TryRewindMove();
 
     // Input and highlighting.
     void HandleKeyboardInput();
@@ -105,8 +139,9 @@ class Board : public Singleton<Board> {
   private:
     void BuildGrid();
     void AddPlayers();
+    void ClearFloor();
     void AddActors();
-    void AddActorsForLevel();
+    void AddActorsForLevel(const Level& level);
     void BuildGridAnimation();
     void RemoveAllActors();
     // Crowns the first `count` enemies in unit order that are not captains yet.

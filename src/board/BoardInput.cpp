@@ -9,10 +9,9 @@
 #include "board/KorrinCell.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
-#include "match/Game.h"
-#include "screens/PopupManager.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
+#include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -30,8 +29,7 @@ void Board::Update() {
     engine::Engine& e = engine::Engine::Current();
     const engine::Input& input = e.input;
     HandleKeyboardInput();
-    Game* game = Game::Instance();
-    if (game->inputDisabled || PopupOpen()) return;
+    if ((inputLocked && inputLocked()) || PopupOpen()) return;
 
     const engine::Vec2 pointer = input.mousePosition();
     const engine::Vec3 screen{pointer.x, pointer.y, 0};
@@ -54,7 +52,8 @@ void Board::Update() {
             if (Contains(point)) {
                 grid.At(point)->HandleCellClicked();
             } else {
-                game->TryRewindMoveBool();
+                TryRewindMove();
+                undoMayChange.Invoke();
             }
         }
     }
@@ -66,7 +65,7 @@ void Board::Update() {
     }
     if (input.GetMouseButton(0)) LeftClickHold();
     if (!(iconPoint == point) && !icons.empty() && !input.GetMouseButton(1)) RemoveIcons();
-    if (input.GetMouseButtonUp(0) || input.GetButtonUp("Submit")) game->UpdateUndoButton();
+    if (input.GetMouseButtonUp(0) || input.GetButtonUp("Submit")) undoMayChange.Invoke();
 }
 
 void Board::HandleKeyboardInput() {
@@ -176,11 +175,13 @@ void Board::LeftClickHold() {
 }
 
 void Board::RightClick() {
-    if (Game::Instance()->TryRewindMoveBool()) SoundManager::Instance()->PlaySound("chime");
+    const bool rewound = TryRewindMove();
+    undoMayChange.Invoke();
+    if (rewound) SoundManager::Instance()->PlaySound("chime");
 }
 
 void Board::RightClickHold() {
-    if (attackState || Game::Instance()->selectedCell || !Contains(point)) return;
+    if (attackState || selectedCell || !Contains(point)) return;
     if (icons.empty() || !(iconPoint == point)) ShowIcons(point);
 }
 
@@ -191,10 +192,10 @@ void Board::SelectCell(KorrinCell* cell) {
 void Board::ShowIcons(BoardPoint p) {
     iconPoint = p;
     RemoveIcons();
-    const auto& inventory = Game::Instance()->playerUnitInventory;
-    if (std::find(inventory.begin(), inventory.end(), ActorType::Wizard) != inventory.end()) {
-        ShowMirrorIcons(p);
-    }
+    const bool bandHasWizard = std::any_of(units.begin(), units.end(), [](const auto& ref) {
+        return ref && !ref->isEnemy && ref->type == ActorType::Wizard;
+    });
+    if (bandHasWizard) ShowMirrorIcons(p);
     KorrinCell* c = grid.At(p);
     if (c && c->isOccupied() && c->hasEnemyUnit()) ShowEnemyAttackIcons(p);
 }

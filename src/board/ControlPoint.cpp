@@ -5,9 +5,8 @@
 #include "board/Actor.h"
 #include "board/Board.h"
 #include "board/KorrinCell.h"
-#include "match/Game.h"
-#include "match/GenerationValues.h"
 #include "support/Helpers.h"
+#include "support/MatchSettings.h"
 #include "support/SoundManager.h"
 
 std::shared_ptr<engine::Sprite> ControlPoint::GetSprite() {
@@ -21,7 +20,7 @@ void ControlPoint::StartTurn() {
     ActorType kind = ActorType::Ninja;
     if (!MatchSettings::Current().darkWorld) {
         const int highest =
-            std::min(std::max(static_cast<int>(GenerationValues::MaxEnemyUnitActorType()), 0), 11);
+            std::min(std::max(static_cast<int>(Board::Instance()->plan.highestSpawn), 0), 11);
         kind = static_cast<ActorType>(Helpers::RandomIntFromRangeInclusive(10, highest));
     }
     if (Actor* spawned = Board::Instance()->SpawnActor(kind, c)) spawned->ScaleDelayed();

@@ -1,6 +1,5 @@
 #include "board/Enemy.h"
 
-#include "match/Game.h"
 #include "support/Debug.h"
 
 void Enemy::AutoMove() {
@@ -12,6 +11,4 @@ std::vector<BoardPoint> Enemy::GetEnemyAttacks() {
     return {};
 }
 
-void Enemy::DeathEffect() {
-    ++Game::Instance()->unitsKilledThisTurn;
-}
+void Enemy::DeathEffect() {}

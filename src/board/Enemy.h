@@ -10,5 +10,6 @@ class Enemy : public Actor {
   public:
     virtual void AutoMove();
     virtual std::vector<BoardPoint> GetEnemyAttacks();
+    // What the kind does as it dies; most do nothing.
     virtual void DeathEffect();
 };

@@ -10,8 +10,7 @@
 #include "board/Directions.h"
 #include "engine/Engine.h"
 #include "engine/tween/Shortcuts.h"
-#include "match/Game.h"
-#include "screens/PopupManager.h"
+#include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
 int KorrinCell::nextUniqueId = 1;
@@ -110,19 +109,20 @@ void KorrinCell::RemoveTerrain() {
 }
 
 bool KorrinCell::CellSelected(const KorrinCell* c) const {
-    return Game::Instance()->selectedCell == c;
+    return Board::Instance()->selectedCell == c;
 }
 
 void KorrinCell::Select() {
     SoundManager::Instance()->PlaySound("click");
-    Game::Deselect(true);
-    Game::Instance()->selectedCell = this;
+    Board* board = Board::Instance();
+    board->Deselect(true);
+    board->selectedCell = this;
     SetColor(Constants::korrinGreen(), 0);
-    Board::Instance()->HighlightMoves(actor.get());
+    board->HighlightMoves(actor.get());
 }
 
 void KorrinCell::MoveSelectedHere() {
-    KorrinCell* selected = Game::Instance()->selectedCell.get();
+    KorrinCell* selected = Board::Instance()->selectedCell.get();
     if (!selected) return;
     if (Actor* mover = selected->actor.get()) mover->Move(selected, this);
 }
@@ -130,7 +130,7 @@ void KorrinCell::MoveSelectedHere() {
 void KorrinCell::ContinueAttack() {
     Board* board = Board::Instance();
     if (Attacker* a = board->attacker()) a->FinishAttack(point);
-    Game::Deselect(true);
+    board->Deselect(true);
 }
 
 void KorrinCell::HandleCellClicked() {
@@ -169,7 +169,7 @@ void KorrinCell::HandleCellClicked() {
         return;
     }
     if (CellSelected(this)) {
-        Game::Deselect(true);
+        board->Deselect(true);
         return;
     }
     if (Actor* a = actor.get(); a && a->Selectable()) Select();

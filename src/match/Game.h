@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "board/FloorPlan.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/TextMesh.h"
@@ -41,8 +43,9 @@ class Game : public Singleton<Game> {
     std::shared_ptr<const engine::AudioClip> victoryClip;
     std::shared_ptr<const engine::AudioClip> defeatClip;
 
-    engine::Ref<KorrinCell> selectedCell;
-    engine::Ref<KorrinCell> previousCell;
+    // The help page of the world being played, when the scene has one; set by the scene.
+    std::function<engine::GameObject*()> currentHelp;
+
     bool inputDisabled = false;
     std::vector<ActorType> playerUnitInventory;
     int currentLevel = 1;
@@ -72,7 +75,6 @@ class Game : public Singleton<Game> {
     static MatchSettings& settings() { return MatchSettings::Current(); }
 
     // Turn loop.
-    static void Deselect(bool removePaladinIcons);
     void HandleMoveMade();
     bool AllExhausted() const;
     void CheckAllExhausted();
@@ -82,12 +84,13 @@ class Game : public Singleton<Game> {
     void UpdateInventory();
     void RefreshPlayerUnits();
     void SlowDown(float duration);
-    void TryRewindMove();
-    bool TryRewindMoveBool();
+    bool TryRewindMove();
     void UpdateUndoButton();
 
     // Modes and floors.
     void NewGame();
+    // Fills the board for the floor about to start: the tutorial layout or a generated one.
+    void SetupFloor();
     void HandleFloorStarted();
     void LoadMainMenu();
 
@@ -103,9 +106,23 @@ class Game : public Singleton<Game> {
     void OnDisable() override;
 
   private:
+    void ListenToBoard();
+    void OnActionDone();
+    void OnActorDying(Actor& actor);
+    void OnActorKilled(Actor& actor);
+    ActorType NewRecruit();
+    bool InputLocked();
+    FloorPlan PlanFloor() const;
+    // The rank the generation tables are read at.
+    int GenerationRank() const;
+    void SetupLevelFloor();
     void PreMoveAction(Actor& actor);
+    void RunNextSpawner();
+    void FireNextPreMoveShot();
+    void MoveNextEnemy();
     void MoveEnemy(Actor& actor);
     void EnemyTurnOver();
+    void CheckBandLeft();
     void SetAllUnshielded();
     void CheckUnitsKilled();
     ActorType GetRandomOffensiveActorType();

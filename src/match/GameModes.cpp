@@ -8,14 +8,16 @@
 #include "match/GenerationValues.h"
 #include "match/Levels.h"
 #include "match/MatchStart.h"
+#include "match/RankManager.h"
 #include "progress/AchievementManager.h"
-#include "progress/RankManager.h"
 #include "progress/SaveManager.h"
-#include "screens/PopupManager.h"
+#include "support/Debug.h"
 #include "support/Helpers.h"
+#include "support/Later.h"
 #include "support/LevelType.h"
 #include "support/MonoExtensions.h"
 #include "support/MusicManager.h"
+#include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
 namespace {
@@ -31,6 +33,7 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
 }  // namespace
 
 void Game::Start() {
+    ListenToBoard();
     // A match started without the main menu still needs the tutorial progress loaded.
     Levels::Init();
     if (androidHud) androidHud->SetActive(true);
@@ -75,24 +78,80 @@ void Game::NewGame() {
     if (scrollObject) scrollObject->SetActive(false);
     MusicManager::Instance()->PlayNextClip();
     MusicManager::Instance()->PlayNextClip();
-    GenerationValues::NewGamePrint();
-    RankManager::Instance()->HideRankDisplay();
+    GenerationValues::NewGamePrint(currentLevel, settings().darkWorld);
+    // A new game brings the bars back to the ladder's values.
+    RankManager::Instance()->UpdateRankBar();
+    RankManager::Instance()->ShowRankDisplay();
     currentLevel = 1;
     secondsRemaining = 60;
-    movesRemaining = GenerationValues::NewGameMovesRemaining();
+    movesRemaining = GenerationValues::NewGameMovesRemaining(GenerationRank());
     playerUnitInventory.clear();
     Helpers::Shuffle(playerUnitShuffler);
     for (ActorType kind : settings().practicePlayerUnits)
         playerUnitInventory.push_back(kind);
-    while (static_cast<int>(playerUnitInventory.size()) < GenerationValues::NewGamePlayerUnits()) {
+    while (static_cast<int>(playerUnitInventory.size()) <
+           GenerationValues::NewGamePlayerUnits(GenerationRank())) {
         AddNewPlayerUnit();
     }
-    Board::Instance()->SetupBoard();
+    SetupFloor();
     CheckForReroll();
 }
 
 void Game::LoadLevel() {
-    Board::Instance()->SetupBoard();
+    SetupFloor();
+}
+
+int Game::GenerationRank() const {
+    return GenerationValues::RankFor(RankManager::Instance()->mCurrentRank);
+}
+
+void Game::SetupFloor() {
+    gameOver = false;
+    UpdateScoreText();
+    inputDisabled = false;
+    if (settings().LoadedLevel()) {
+        SetupLevelFloor();
+        return;
+    }
+    Board::Instance()->SetupBoard(PlanFloor());
+    // A short band finds a prisoner, and the prisoner's tip comes with it.
+    if (static_cast<int>(playerUnitInventory.size()) <
+        GenerationValues::NewGamePlayerUnits(GenerationRank())) {
+        Later(*this, &Game::ShowNextScrollText, 0.1f);
+    }
+}
+
+void Game::SetupLevelFloor() {
+    Levels::Init();
+    Board* board = Board::Instance();
+    const int number = settings().overrideLevel;
+    const auto it = Levels::dict.find(number);
+    if (it == Levels::dict.end()) {
+        Debug::LogError("no level {0} (grid.addactorsforlevel)", number);
+        board->SetupBoard(Level());
+        return;
+    }
+    const Level& level = it->second;
+    board->SetupBoard(level);
+    UpdateInventory();
+    if (scrollText) scrollText->text = level.levelText;
+    if (scrollObject) scrollObject->SetActive(!level.levelText.empty());
+    movesRemaining = level.startingTurns;
+    UpdateScoreText();
+}
+
+FloorPlan Game::PlanFloor() const {
+    const int rank = GenerationRank();
+    const bool dark = settings().darkWorld;
+    FloorPlan plan;
+    for (ActorType kind : GenerationValues::EnemyKinds(dark))
+        plan.enemies.emplace_back(kind, GenerationValues::NumOfType(kind, rank, dark));
+    plan.captains = GenerationValues::NumCaptains(rank, currentLevel);
+    plan.spawners = GenerationValues::NumMonsterSpawners(rank, currentLevel);
+    plan.band = playerUnitInventory;
+    plan.fullBand = GenerationValues::NewGamePlayerUnits(rank);
+    plan.highestSpawn = GenerationValues::MaxEnemyUnitActorType(rank, dark);
+    return plan;
 }
 
 void Game::HandleFloorStarted() {
@@ -111,8 +170,8 @@ void Game::Tick() {
 }
 
 void Game::FloorCleared() {
-    RankManager::IncrementStat(StatType::FloorCleared);
-    Deselect(true);
+    RankLadder::IncrementStat(StatType::FloorCleared);
+    Board::Instance()->Deselect(true);
     CheckUnitsKilled();
     if (settings().RankedMatch()) {
         if (currentFloorTurn == 1) AchievementManager::CheckAchivement(Achievement::ClearFloorIn1);
@@ -189,8 +248,8 @@ void Game::NextLevel() {
         GameOver("Level cleared", true);
         return;
     }
-    GenerationValues::PrintParams();
-    movesRemaining += GenerationValues::LevelClearMovesRemaining();
+    GenerationValues::PrintParams(GenerationRank(), currentLevel, settings().darkWorld);
+    movesRemaining += GenerationValues::LevelClearMovesRemaining(GenerationRank());
     secondsRemaining += 45;
     UpdateInventory();
     if (settings().EndlessMode()) {
@@ -206,8 +265,8 @@ void Game::NextLevel() {
         AddNewPlayerUnit();
     }
     if (playerUnitInventory.size() <= 1) AddNewPlayerUnit();
-    Board::Instance()->SetupBoard();
-    Deselect(true);
+    SetupFloor();
+    Board::Instance()->Deselect(true);
     isEnemyTurn = false;
     inputDisabled = false;
 }

@@ -5,26 +5,23 @@
 #include "engine/Engine.h"
 #include "match/Game.h"
 #include "match/GenerationValues.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "progress/SaveManager.h"
-#include "screens/HelpPage.h"
-#include "screens/PopupManager.h"
 #include "support/Helpers.h"
+#include "support/Later.h"
+#include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
 void Game::OnEnable() {
-    engine::Ref<Game> self(this);
-    auto bind = [&](engine::Ref<engine::Button>& button, void (Game::*method)()) {
-        if (!button) return;
-        button->onClick.AddListener([self, method] {
-            if (self) (self.get()->*method)();
-        });
-    };
-    bind(undoButton, &Game::TryRewindMove);
-    bind(helpButton, &Game::HandleHelpButton);
-    bind(resetButton, &Game::HandleEscapeButton);
-    bind(dividerButton, &Game::HandleDividerButton);
-    bind(controlsButton, &Game::ControlsButtonClicked);
+    if (undoButton) undoButton->onClick.AddListener(IfAlive(*this, &Game::TryRewindMove));
+    if (helpButton) helpButton->onClick.AddListener(IfAlive(*this, &Game::HandleHelpButton));
+    if (resetButton) resetButton->onClick.AddListener(IfAlive(*this, &Game::HandleEscapeButton));
+    if (dividerButton) {
+        dividerButton->onClick.AddListener(IfAlive(*this, &Game::HandleDividerButton));
+    }
+    if (controlsButton) {
+        controlsButton->onClick.AddListener(IfAlive(*this, &Game::ControlsButtonClicked));
+    }
 }
 
 void Game::OnDisable() {
@@ -55,8 +52,10 @@ void Game::Update() {
 
 void Game::CreatePlayerUnitShuffler() {
     playerUnitShuffler.clear();
-    const int first = static_cast<int>(GenerationValues::MinPlayerUnitActorType());
-    const int last = static_cast<int>(GenerationValues::MaxPlayerUnitActorType());
+    const bool dark = settings().darkWorld;
+    const int first = static_cast<int>(GenerationValues::MinPlayerUnitActorType(dark));
+    const int last =
+        static_cast<int>(GenerationValues::MaxPlayerUnitActorType(GenerationRank(), dark));
     for (int kind = first; kind <= last; ++kind) {
         playerUnitShuffler.push_back(static_cast<ActorType>(kind));
     }
@@ -113,7 +112,7 @@ void Game::ShowNextScrollText() {
 
 void Game::HandleEscapeButton() {
     PopupManager* popups = PopupManager::Instance();
-    engine::GameObject* help = HelpPage::Instance()->currentHelpObject();
+    engine::GameObject* help = currentHelp ? currentHelp() : nullptr;
     if (popups->HasOpenPopup() || (help && help->activeInHierarchy())) return;
     inputDisabled = true;
     std::string text = "Quit to Main Menu?";
@@ -148,9 +147,9 @@ void Game::HandleResetButton() {
 }
 
 void Game::HandleHelpButton() {
-    TryRewindMoveBool();
+    TryRewindMove();
     StopHelpArrow();
-    if (engine::GameObject* help = HelpPage::Instance()->currentHelpObject()) {
+    if (engine::GameObject* help = currentHelp ? currentHelp() : nullptr) {
         help->SetActive(!help->activeSelf());
     }
     SoundManager::Instance()->PlaySound("click");

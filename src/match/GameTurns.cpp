@@ -9,25 +9,58 @@
 #include "board/KorrinCell.h"
 #include "engine/tween/Shortcuts.h"
 #include "match/Game.h"
+#include "match/RankManager.h"
 #include "progress/AchievementManager.h"
-#include "progress/RankManager.h"
 #include "support/Helpers.h"
-#include "support/MonoExtensions.h"
+#include "support/Later.h"
 #include "units/Archer.h"
 #include "units/Beholder.h"
 #include "units/Dwarf.h"
 #include "units/Imp.h"
 
-void Game::Deselect(bool removePaladinIcons) {
+void Game::ListenToBoard() {
     Board* board = Board::Instance();
-    Game* game = Instance();
-    if (removePaladinIcons) board->RemovePaladinIcons();
-    if (KorrinCell* selected = game->selectedCell.get()) {
-        selected->SetColor(selected->defaultColor, 0);
-        game->selectedCell = nullptr;
+    board->actionDone.AddListener(IfAlive(*this, &Game::OnActionDone));
+    board->actorDying.AddListener(IfAlive(*this, &Game::OnActorDying));
+    board->actorKilled.AddListener(IfAlive(*this, &Game::OnActorKilled));
+    board->bandChanged.AddListener(IfAlive(*this, &Game::UpdateInventory));
+    board->floorReady.AddListener(IfAlive(*this, &Game::HandleFloorStarted));
+    board->undoMayChange.AddListener(IfAlive(*this, &Game::UpdateUndoButton));
+    board->inputLocked = IfAlive(*this, &Game::InputLocked);
+    board->newRecruit = IfAlive(*this, &Game::NewRecruit);
+}
+
+bool Game::InputLocked() {
+    return inputDisabled;
+}
+
+ActorType Game::NewRecruit() {
+    return AddNewPlayerUnit();
+}
+
+void Game::OnActionDone() {
+    // The action's last strikes settle first.
+    Later(*this, &Game::HandleMoveMade);
+}
+
+void Game::OnActorDying(Actor& actor) {
+    UpdateInventory();
+    if (actor.isEnemy) {
+        ++unitsKilledThisTurn;
+        return;
     }
-    board->RemoveHighlightedMoves();
-    board->RemoveHighlightedAttacks();
+    SlowDown(Constants::SLOW_DOWN_DURATION);
+    if (AllExhausted()) EndTurn();
+}
+
+void Game::OnActorKilled(Actor& actor) {
+    auto& inventory = playerUnitInventory;
+    if (auto it = std::find(inventory.begin(), inventory.end(), actor.type);
+        it != inventory.end()) {
+        inventory.erase(it);
+    }
+    CheckForReroll();
+    CheckGameOver();
 }
 
 void Game::HandleMoveMade() {
@@ -38,7 +71,7 @@ void Game::HandleMoveMade() {
     Helpers::SetTimeScale(1);
     if (!settings().LoadedLevel() && scrollObject) scrollObject->SetActive(false);
     if (settings().RankedMatch()) gameInProgress = true;
-    previousCell = nullptr;
+    Board::Instance()->previousCell = nullptr;
     if (!CheckGameOver() && AllExhausted()) EndTurn();
 }
 
@@ -60,20 +93,14 @@ bool Game::CheckGameOver() {
                                          [](const auto& ref) { return ref && ref->isCaptain; });
     if (!captainLeft && !gameOver) {
         gameOver = true;
-        engine::Ref<Game> self(this);
-        MonoExtensions::CallActionDelayed(
-            *this,
-            [self] {
-                if (self) self->FloorCleared();
-            },
-            0.3f);
+        Later(*this, &Game::FloorCleared, 0.3f);
     }
     return inputDisabled;
 }
 
 void Game::EndTurn() {
     if (isEnemyTurn) return;
-    RankManager::IncrementStat(StatType::TurnDone);
+    RankLadder::IncrementStat(StatType::TurnDone);
     isEnemyTurn = true;
     firstMove = true;
     CheckUnitsKilled();
@@ -100,7 +127,6 @@ void Game::EndTurn() {
     Board* board = Board::Instance();
     enemyTurn = engine::Engine::Current().tweens.NewSequence();
     enemyTurn->Pause();
-    engine::Ref<Game> self(this);
     preMoveActors.clear();
     for (const auto& ref : std::vector<engine::Ref<Actor>>(board->units)) {
         Actor* a = ref.get();
@@ -116,12 +142,7 @@ void Game::EndTurn() {
         auto* spawner = dynamic_cast<ControlPoint*>(ref.get());
         if (!spawner) continue;
         cellTerrainToCheck.emplace_back(spawner);
-        enemyTurn->AppendCallback([self] {
-            if (!self || self->cellTerrainToCheck.empty()) return;
-            engine::Ref<CellTerrain> next = self->cellTerrainToCheck.front();
-            self->cellTerrainToCheck.erase(self->cellTerrainToCheck.begin());
-            if (auto* s = dynamic_cast<ControlPoint*>(next.get())) s->StartTurn();
-        });
+        enemyTurn->AppendCallback(IfAlive(*this, &Game::RunNextSpawner));
         enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
     }
     std::vector<engine::Ref<Actor>> enemies;
@@ -136,37 +157,45 @@ void Game::EndTurn() {
     for (const auto& ref : enemies) {
         if (ref) MoveEnemy(*ref);
     }
-    enemyTurn->AppendCallback([self] {
-        if (self) self->EnemyTurnOver();
-    });
+    enemyTurn->AppendCallback(IfAlive(*this, &Game::EnemyTurnOver));
     if (!gameOver) enemyTurn->Play();
 }
 
 void Game::PreMoveAction(Actor& actor) {
     if (actor.firstTurn) return;
     preMoveActors.emplace_back(&actor);
-    engine::Ref<Game> self(this);
-    enemyTurn->AppendCallback([self] {
-        if (!self || self->preMoveActors.empty()) return;
-        engine::Ref<Actor> next = self->preMoveActors.front();
-        self->preMoveActors.erase(self->preMoveActors.begin());
-        if (auto* archer = dynamic_cast<Archer*>(next.get())) archer->FireArrow();
-        if (auto* beholder = dynamic_cast<Beholder*>(next.get())) beholder->FireBeam();
-    });
+    enemyTurn->AppendCallback(IfAlive(*this, &Game::FireNextPreMoveShot));
     enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
+}
+
+// Each step takes the next planned actor; one that died meanwhile reads as empty.
+void Game::RunNextSpawner() {
+    if (cellTerrainToCheck.empty()) return;
+    engine::Ref<CellTerrain> next = cellTerrainToCheck.front();
+    cellTerrainToCheck.erase(cellTerrainToCheck.begin());
+    if (auto* s = dynamic_cast<ControlPoint*>(next.get())) s->StartTurn();
+}
+
+void Game::FireNextPreMoveShot() {
+    if (preMoveActors.empty()) return;
+    engine::Ref<Actor> next = preMoveActors.front();
+    preMoveActors.erase(preMoveActors.begin());
+    if (auto* archer = dynamic_cast<Archer*>(next.get())) archer->FireArrow();
+    if (auto* beholder = dynamic_cast<Beholder*>(next.get())) beholder->FireBeam();
+}
+
+void Game::MoveNextEnemy() {
+    if (enemiesToMove.empty()) return;
+    engine::Ref<Actor> next = enemiesToMove.front();
+    enemiesToMove.erase(enemiesToMove.begin());
+    auto* enemy = dynamic_cast<Enemy*>(next.get());
+    if (enemy && !enemy->dying) enemy->AutoMove();
 }
 
 void Game::MoveEnemy(Actor& actor) {
     if (!actor.firstTurn) {
         enemiesToMove.emplace_back(&actor);
-        engine::Ref<Game> self(this);
-        enemyTurn->AppendCallback([self] {
-            if (!self || self->enemiesToMove.empty()) return;
-            engine::Ref<Actor> next = self->enemiesToMove.front();
-            self->enemiesToMove.erase(self->enemiesToMove.begin());
-            auto* enemy = dynamic_cast<Enemy*>(next.get());
-            if (enemy && !enemy->dying) enemy->AutoMove();
-        });
+        enemyTurn->AppendCallback(IfAlive(*this, &Game::MoveNextEnemy));
         enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
     }
     actor.firstTurn = false;
@@ -190,17 +219,12 @@ void Game::EnemyTurnOver() {
     inputDisabled = false;
     isEnemyTurn = false;
     RefreshPlayerUnits();
-    engine::Ref<Game> self(this);
-    MonoExtensions::CallActionDelayed(
-        *this,
-        [self] {
-            if (!self) return;
-            self->UpdateInventory();
-            if (self->playerUnitInventory.empty()) {
-                self->GameOver("All your torvane have fallen in battle.", false);
-            }
-        },
-        1.0f);
+    Later(*this, &Game::CheckBandLeft, 1.0f);
+}
+
+void Game::CheckBandLeft() {
+    UpdateInventory();
+    if (playerUnitInventory.empty()) GameOver("All your torvane have fallen in battle.", false);
 }
 
 void Game::SetAllUnshielded() {
@@ -289,28 +313,8 @@ void Game::SlowDown(float duration) {
     slowdownTimeLeft = duration;
 }
 
-void Game::TryRewindMove() {
-    TryRewindMoveBool();
-}
-
-bool Game::TryRewindMoveBool() {
-    Board* board = Board::Instance();
-    bool result = false;
-    if (previousCell && board->attackState) {
-        if (Actor* unit = board->attackerActor.get()) {
-            unit->Move(previousCell->point);
-            previousCell = nullptr;
-            unit->exhausted = false;
-            unit->UpdateColor();
-        }
-        board->attackState = false;
-        Deselect(true);
-        result = true;
-    }
-    if (!board->attackState) {
-        Deselect(true);
-        result = true;
-    }
+bool Game::TryRewindMove() {
+    const bool result = Board::Instance()->TryRewindMove();
     UpdateUndoButton();
     return result;
 }
@@ -318,6 +322,7 @@ bool Game::TryRewindMoveBool() {
 void Game::UpdateUndoButton() {
     if (!undoButton) return;
     const Board* board = Board::Instance();
-    const bool show = (previousCell && board->attackState) || !board->highlightedPoints.empty();
+    const bool show =
+        (board->previousCell && board->attackState) || !board->highlightedPoints.empty();
     undoButton->gameObject().SetActive(show);
 }

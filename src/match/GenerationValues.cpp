@@ -3,24 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "match/Game.h"
-#include "progress/RankManager.h"
+#include "progress/ScrollTips.h"
 #include "support/Debug.h"
-#include "support/Helpers.h"
 
 std::map<ActorType, std::vector<int>> GenerationValues::spawnValues;
 std::vector<int> GenerationValues::captainValues;
 std::vector<int> GenerationValues::spawnerValues;
-std::vector<std::string> GenerationValues::tipList;
-std::vector<int> GenerationValues::tipListInts;
-
-int GenerationValues::CurrentRank() {
-    if (OVERRIDE_RANK) return OVERRIDE_RANK_VALUE;
-    return RankManager::Instance()->mCurrentRank;
-}
-
-int GenerationValues::CurrentFloor() {
-    return Game::Instance()->currentLevel;
+int GenerationValues::RankFor(int ladderRank) {
+    return OVERRIDE_RANK ? OVERRIDE_RANK_VALUE : ladderRank;
 }
 
 int GenerationValues::ValueAt(const std::vector<int>& values, int theRank) {
@@ -43,13 +33,13 @@ void GenerationValues::SetupSpawnValues() {
     spawnValues[ActorType::Beholder] = {0, 0, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3};
     spawnValues[ActorType::Cube] = {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3};
     spawnValues[ActorType::Overlord] = {0, 0, 0, 0, 1, 1, 1, 1, 2, 3, 3, 3, 3, 3, 3};
-    CreateTipList();
+    ScrollTips::CreateTipList();
 }
 
-int GenerationValues::GetSpawnValue(ActorType type, int theRank) {
+int GenerationValues::GetSpawnValue(ActorType type, int theRank, bool darkWorld) {
     const int kind = static_cast<int>(type);
-    if (kind < static_cast<int>(FIRST_ENEMY_ACTOR_TYPE()) ||
-        kind > static_cast<int>(LAST_ENEMY_ACTOR_TYPE())) {
+    if (kind < static_cast<int>(FIRST_ENEMY_ACTOR_TYPE(darkWorld)) ||
+        kind > static_cast<int>(LAST_ENEMY_ACTOR_TYPE(darkWorld))) {
         return -1;
     }
     const auto it = spawnValues.find(type);
@@ -57,9 +47,8 @@ int GenerationValues::GetSpawnValue(ActorType type, int theRank) {
     return ValueAt(it->second, theRank);
 }
 
-int GenerationValues::NumOfType(ActorType type) {
-    const int rank = CurrentRank();
-    const int value = GetSpawnValue(type, rank);
+int GenerationValues::NumOfType(ActorType type, int rank, bool darkWorld) {
+    const int value = GetSpawnValue(type, rank, darkWorld);
     if (value >= 0) return value;
     // Kinds of the other world have no table here; the help tips still ask about them.
     switch (type) {
@@ -78,62 +67,67 @@ int GenerationValues::NumOfType(ActorType type) {
     }
 }
 
-int GenerationValues::NumCaptains() {
-    return ValueAt(captainValues, CurrentRank()) + (CurrentFloor() == 3 ? 1 : 0);
+int GenerationValues::NumCaptains(int rank, int floor) {
+    return ValueAt(captainValues, rank) + (floor == 3 ? 1 : 0);
 }
 
-int GenerationValues::NumMonsterSpawners() {
-    return ValueAt(spawnerValues, CurrentRank()) + (CurrentFloor() == 3 ? 1 : 0);
+int GenerationValues::NumMonsterSpawners(int rank, int floor) {
+    return ValueAt(spawnerValues, rank) + (floor == 3 ? 1 : 0);
 }
 
-int GenerationValues::NewGameMovesRemaining() {
-    const int turns = START_NEW_GAME_TURNS - Every(3, static_cast<float>(CurrentRank()), 4);
+int GenerationValues::NewGameMovesRemaining(int rank) {
+    const int turns = START_NEW_GAME_TURNS - Every(3, static_cast<float>(rank), 4);
     return std::max(turns, MIN_NEW_GAME_TURNS);
 }
 
-int GenerationValues::LevelClearMovesRemaining() {
-    const int turns = START_LEVEL_CLEAR_TURNS - Every(4, static_cast<float>(CurrentRank()), 0);
+int GenerationValues::LevelClearMovesRemaining(int rank) {
+    const int turns = START_LEVEL_CLEAR_TURNS - Every(4, static_cast<float>(rank), 0);
     return std::max(turns, MIN_LEVEL_CLEAR_TURNS);
 }
 
-int GenerationValues::NewGamePlayerUnits() {
-    return CurrentRank() <= 2 ? 2 : 3;
+int GenerationValues::NewGamePlayerUnits(int rank) {
+    return rank <= 2 ? 2 : 3;
 }
 
 int GenerationValues::MaxPlayerUnits() {
     return 3;
 }
 
-ActorType GenerationValues::FIRST_ENEMY_ACTOR_TYPE() {
-    return MatchSettings::Current().darkWorld ? ActorType::Ninja : ActorType::Orc;
+ActorType GenerationValues::FIRST_ENEMY_ACTOR_TYPE(bool darkWorld) {
+    return darkWorld ? ActorType::Ninja : ActorType::Orc;
 }
 
-ActorType GenerationValues::LAST_ENEMY_ACTOR_TYPE() {
-    return MatchSettings::Current().darkWorld ? ActorType::Overlord : ActorType::Dwarf;
+ActorType GenerationValues::LAST_ENEMY_ACTOR_TYPE(bool darkWorld) {
+    return darkWorld ? ActorType::Overlord : ActorType::Dwarf;
 }
 
-ActorType GenerationValues::MinPlayerUnitActorType() {
-    return MatchSettings::Current().darkWorld ? ActorType::Barbarian : ActorType::Warrior;
+ActorType GenerationValues::MinPlayerUnitActorType(bool darkWorld) {
+    return darkWorld ? ActorType::Barbarian : ActorType::Warrior;
 }
 
-ActorType GenerationValues::MaxPlayerUnitActorType() {
-    const int rank = CurrentRank();
-    const bool dark = MatchSettings::Current().darkWorld;
+ActorType GenerationValues::MaxPlayerUnitActorType(int rank, bool darkWorld) {
+    const bool dark = darkWorld;
     if (rank <= 1) return dark ? ActorType::Weaver : ActorType::Cavalry;
     if (rank == 2) return dark ? ActorType::ForceMage : ActorType::Mage;
     if (rank == 3) return dark ? ActorType::Lancer : ActorType::Wizard;
     return dark ? ActorType::Reaper : ActorType::Paladin;
 }
 
-ActorType GenerationValues::MaxEnemyUnitActorType() {
-    ActorType highest = FIRST_ENEMY_ACTOR_TYPE();
-    const int first = static_cast<int>(FIRST_ENEMY_ACTOR_TYPE());
-    const int last = static_cast<int>(LAST_ENEMY_ACTOR_TYPE());
-    for (int kind = first; kind <= last; ++kind) {
-        const auto type = static_cast<ActorType>(kind);
-        if (NumOfType(type) > 0) highest = type;
+ActorType GenerationValues::MaxEnemyUnitActorType(int rank, bool darkWorld) {
+    ActorType highest = FIRST_ENEMY_ACTOR_TYPE(darkWorld);
+    for (ActorType type : EnemyKinds(darkWorld)) {
+        if (NumOfType(type, rank, darkWorld) > 0) highest = type;
     }
     return highest;
+}
+
+std::vector<ActorType> GenerationValues::EnemyKinds(bool darkWorld) {
+    std::vector<ActorType> kinds;
+    const int first = static_cast<int>(FIRST_ENEMY_ACTOR_TYPE(darkWorld));
+    const int last = static_cast<int>(LAST_ENEMY_ACTOR_TYPE(darkWorld));
+    for (int kind = first; kind <= last; ++kind)
+        kinds.push_back(static_cast<ActorType>(kind));
+    return kinds;
 }
 
 std::string GenerationValues::NameActorType(ActorType type) {
@@ -145,57 +139,18 @@ int GenerationValues::Every(float interval, float value, float after) {
     return std::max(count, 0);
 }
 
-void GenerationValues::CreateTipList() {
-    tipList = {
-        "Enemies can only move into spaces they can reach at the start of their turn.",
-        "Killing a Dwarf with the cavalry's leap allows you to kill protected units with the "
-        "stab.",
-        "Don't be discouraged if you lose. Your rank is there to provide an appropriate "
-        "challenge.",
-        "Archers check for targets right away on their turn. They won't shoot if somthing is in "
-        "the way.",
-        "Standing on enemy spawners prevents enemies from appearing.",
-        "A match consists of three floors. Whether you win or lose, you start over from floor 1.",
-        "Dwarves can't protect other Dwarves. That would just be silly.",
-        "If you lose a unit in battle, you will get a free one when you clear the floor",
-        "The Cavalry can leap onto units to kill them before doing his stab attack",
-        "If you move 2 spaces with the Mage, he will only be able to do a melee attack with his "
-        "staff",
-        "Some units are able to attack while standing in place!",
-        "You can select enemy units to see their attack patterns.",
-        "The tutorial teaches the basics of unit movement, as well as some more advanced tricks.",
-    };
-    tipListInts.clear();
-    CreateTipListInts();
-}
-
-void GenerationValues::CreateTipListInts() {
-    for (int i = 0; i < static_cast<int>(tipList.size()); ++i)
-        tipListInts.push_back(i);
-    Helpers::Shuffle(tipListInts);
-}
-
-void GenerationValues::PrintParams() {
+void GenerationValues::PrintParams(int rank, int floor, bool darkWorld) {
     if (!DEBUG_GENERATION) return;
     std::string line =
         fmt::format("{4}--- StartTurns: {3}, ClearTurns: {2}, Captains: {1}, MonsterSpawners: {0}",
-                    NumMonsterSpawners(), NumCaptains(), LevelClearMovesRemaining(),
-                    NewGameMovesRemaining(), CurrentRank());
-    const int first = static_cast<int>(FIRST_ENEMY_ACTOR_TYPE());
-    const int last = static_cast<int>(LAST_ENEMY_ACTOR_TYPE());
-    for (int kind = first; kind <= last; ++kind) {
-        const auto type = static_cast<ActorType>(kind);
-        line += fmt::format(" {0}: {1},", NameActorType(type), NumOfType(type));
-    }
+                    NumMonsterSpawners(rank, floor), NumCaptains(rank, floor),
+                    LevelClearMovesRemaining(rank), NewGameMovesRemaining(rank), rank);
+    for (ActorType type : EnemyKinds(darkWorld))
+        line += fmt::format(" {0}: {1},", NameActorType(type), NumOfType(type, rank, darkWorld));
     Debug::Log(line);
 }
 
-void GenerationValues::NewGamePrint() {
-    RankManager* ranks = RankManager::Instance();
-    const int remembered = ranks->mCurrentRank;
-    for (int r = 1; r <= 10; ++r) {
-        ranks->SetRank(r, false);
-        PrintParams();
-    }
-    ranks->SetRank(remembered, false);
+void GenerationValues::NewGamePrint(int floor, bool darkWorld) {
+    for (int r = 1; r <= 10; ++r)
+        PrintParams(RankFor(r), floor, darkWorld);
 }

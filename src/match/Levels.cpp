@@ -13,17 +13,6 @@ namespace {
 
 const char* const kSaveKey = "levelsCompleted";
 
-constexpr std::array<std::pair<char, ActorType>, 22> kCodes = {{
-    {'w', ActorType::Warrior}, {'c', ActorType::Cavalry},   {'m', ActorType::Mage},
-    {'z', ActorType::Wizard},  {'p', ActorType::Paladin},   {'b', ActorType::Barbarian},
-    {'e', ActorType::Weaver},  {'f', ActorType::ForceMage}, {'l', ActorType::Lancer},
-    {'r', ActorType::Reaper},  {'o', ActorType::Orc},       {'i', ActorType::Imp},
-    {'a', ActorType::Archer},  {'g', ActorType::Goo},       {'d', ActorType::Dwarf},
-    {'n', ActorType::Ninja},   {'s', ActorType::Ghost},     {'h', ActorType::Beholder},
-    {'u', ActorType::Cube},    {'v', ActorType::Overlord},  {'0', ActorType::Barracks},
-    {'1', ActorType::Box},
-}};
-
 void AddLevel(int number, std::array<std::string, 8> layout, bool darkWorld, int numCaptains,
               int startingTurns, std::string levelText) {
     Level level;
@@ -410,19 +399,4 @@ bool Levels::IsComplete(int level) {
     LoadLevelsCompleted();
     return level >= 1 && level - 1 < static_cast<int>(levelsCompleted.size()) &&
            levelsCompleted[static_cast<size_t>(level - 1)] == 'y';
-}
-
-ActorType Levels::KindForCharacter(char code) {
-    for (const auto& [c, kind] : kCodes) {
-        if (c == code) return kind;
-    }
-    return ActorType::None;
-}
-
-char Levels::CharacterForKind(ActorType kind) {
-    if (kind == ActorType::None) return '_';
-    for (const auto& [c, k] : kCodes) {
-        if (k == kind) return c;
-    }
-    return '?';
 }

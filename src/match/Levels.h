@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "match/Level.h"
+#include "board/Level.h"
 #include "support/ActorType.h"
 
 // The tutorial levels and which of them the player has completed.
@@ -21,9 +21,4 @@ class Levels {
     static void ResetSave();
     static void LevelCompleted(int level);
     static bool IsComplete(int level);
-
-    // None for '_' and for any character that is no layout code.
-    static ActorType KindForCharacter(char code);
-    // '_' for None, '?' for a kind without a layout code.
-    static char CharacterForKind(ActorType kind);
 };

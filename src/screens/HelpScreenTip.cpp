@@ -2,6 +2,7 @@
 
 #include "match/Game.h"
 #include "match/GenerationValues.h"
+#include "match/RankManager.h"
 
 namespace {
 // Pictures and texts usually sit on objects of their own; one on the tip's own object can
@@ -21,11 +22,12 @@ void HelpScreenTip::OnEnable() {
 }
 
 bool HelpScreenTip::IsRevealed(ActorType type) {
-    if (MatchSettings::Current().LoadedLevel()) return true;
-    if (static_cast<int>(type) <= static_cast<int>(GenerationValues::MaxPlayerUnitActorType())) {
-        return true;
-    }
-    return GenerationValues::NumOfType(type) > 0;
+    const MatchSettings& settings = MatchSettings::Current();
+    if (settings.LoadedLevel()) return true;
+    const int rank = GenerationValues::RankFor(RankManager::Instance()->mCurrentRank);
+    const auto highestUnit = GenerationValues::MaxPlayerUnitActorType(rank, settings.darkWorld);
+    if (static_cast<int>(type) <= static_cast<int>(highestUnit)) return true;
+    return GenerationValues::NumOfType(type, rank, settings.darkWorld) > 0;
 }
 
 void HelpScreenTip::Reveal(bool reveal) {

@@ -2,8 +2,8 @@
 
 #include "engine/render/Camera.h"
 #include "match/Levels.h"
-#include "match/UiFactory.h"
 #include "screens/MainMenu.h"
+#include "support/UiFactory.h"
 
 void MainMenuScene::Build(engine::Engine& e) {
     Levels::Init();

@@ -10,10 +10,10 @@
 #include "screens/HelpContent.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
-#include "screens/PopupManager.h"
-#include "screens/PopupOneButton.h"
-#include "screens/PopupTwoButtons.h"
 #include "screens/VictoryScreen.h"
+#include "support/PopupManager.h"
+#include "support/PopupOneButton.h"
+#include "support/PopupTwoButtons.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "match/Game.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "support/Helpers.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include "board/Board.h"
 #include "board/KorrinCell.h"
-#include "match/Game.h"
 #include "support/MonoExtensions.h"
 
 Barracks::Barracks() {
@@ -15,15 +14,17 @@ Barracks::Barracks() {
 
 void Barracks::DeathEffect() {
     Enemy::DeathEffect();
-    Game* game = Game::Instance();
-    const ActorType kind = game->AddNewPlayerUnit();
+    Board* board = Board::Instance();
+    // The prisoner joins the band as its next recruit.
+    const ActorType kind = board->newRecruit ? board->newRecruit() : ActorType::None;
     engine::Ref<KorrinCell> prison = cell;
     // The death settles first; then the prisoner takes the cell, whoever has entered it.
-    MonoExtensions::CallActionDelayed(*game, [prison, kind] {
+    MonoExtensions::CallActionDelayed(*board, [prison, kind] {
         KorrinCell* c = prison.get();
         if (!c) return;
         if (Actor* occupant = c->actor.get()) occupant->Kill();
-        Board::Instance()->SpawnActor(kind, c);
-        Game::Instance()->UpdateInventory();
+        Board* board = Board::Instance();
+        board->SpawnActor(kind, c);
+        board->bandChanged.Invoke();
     });
 }

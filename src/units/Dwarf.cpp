@@ -5,7 +5,6 @@
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "board/KorrinCell.h"
-#include "match/Game.h"
 #include "support/Debug.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
@@ -99,5 +98,5 @@ void Dwarf::RecheckBuffs() {
 
 void Dwarf::DeathEffect() {
     Enemy::DeathEffect();
-    MonoExtensions::CallActionDelayed(*Game::Instance(), [] { RecheckBuffs(); });
+    MonoExtensions::CallActionDelayed(*Board::Instance(), [] { RecheckBuffs(); });
 }

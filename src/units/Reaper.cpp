@@ -1,8 +1,8 @@
 #include "units/Reaper.h"
 
+#include "board/Board.h"
 #include "board/Directions.h"
 #include "board/KorrinCell.h"
-#include "match/Game.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
 #include "units/AttackStep.h"
@@ -46,5 +46,5 @@ void Reaper::FinishAttack(BoardPoint point) {
     }
     DarkPatterns::StrikeRandom(claimed, claims);
     AttackStep::End(*this);
-    MonoExtensions::CallActionDelayed(*Game::Instance(), [] { Dwarf::RecheckBuffs(); });
+    MonoExtensions::CallActionDelayed(*Board::Instance(), [] { Dwarf::RecheckBuffs(); });
 }

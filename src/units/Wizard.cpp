@@ -5,7 +5,6 @@
 #include "board/Board.h"
 #include "board/Directions.h"
 #include "board/KorrinCell.h"
-#include "match/Game.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
 #include "units/AttackStep.h"
@@ -59,5 +58,5 @@ void Wizard::FinishAttack(BoardPoint point) {
         }
     }
     AttackStep::End(*this);
-    MonoExtensions::CallActionDelayed(*Game::Instance(), [] { Dwarf::RecheckBuffs(); });
+    MonoExtensions::CallActionDelayed(*Board::Instance(), [] { Dwarf::RecheckBuffs(); });
 }

@@ -51,7 +51,7 @@ TEST_F(MatchFixture, AShortBandFindsABarracksAndThePrisonersTip) {
     StartMode(GameMode::Ranked);
     PopupManager::Instance()->PressButton(1);  // the welcome note
     game()->playerUnitInventory = {ActorType::Warrior};
-    board()->SetupBoard();
+    game()->SetupFloor();
     Frames(1);
     const auto& units = board()->units;
     EXPECT_EQ(

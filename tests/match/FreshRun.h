@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match/Game.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 
 // The match settings outlive a scene, and so a test: each test starts from the values a fresh
 // run has.

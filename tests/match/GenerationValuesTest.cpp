@@ -1,5 +1,4 @@
 #include "match/GenerationValues.h"
-#include "support/MatchSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +7,8 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "FreshRun.h"
-#include "progress/RankManager.h"
 #include "progress/SaveManager.h"
+#include "progress/ScrollTips.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -18,21 +16,20 @@ namespace {
 class GenerationValuesTest : public EngineFixture {
   protected:
     GenerationValuesTest() {
-        ResetMatchSettings();
         Helpers::Seed(7);
-        game = MakeIdleGame(engine);
-        ranks = RankManager::Instance();
+        GenerationValues::SetupSpawnValues();
     }
-    ~GenerationValuesTest() override { ResetMatchSettings(); }
 
+    // The tables are pure: every question below is asked at this rank, floor and world.
     void At(int rank, int floor = 1, bool darkWorld = false) {
-        MatchSettings::Current().darkWorld = darkWorld;
-        ranks->mCurrentRank = rank;
-        game->currentLevel = floor;
+        rank_ = rank;
+        floor_ = floor;
+        dark_ = darkWorld;
     }
 
-    Game* game = nullptr;
-    RankManager* ranks = nullptr;
+    int rank_ = 1;
+    int floor_ = 1;
+    bool dark_ = false;
 };
 
 struct FloorCase {
@@ -54,21 +51,21 @@ class GenerationValuesFloorTest : public GenerationValuesTest,
 TEST_P(GenerationValuesFloorTest, GivesTheFloorOfTheRank) {
     const FloorCase& c = GetParam();
     At(c.rank, c.floor, c.darkWorld);
-    const int first = static_cast<int>(GenerationValues::FIRST_ENEMY_ACTOR_TYPE());
-    ASSERT_EQ(static_cast<int>(GenerationValues::LAST_ENEMY_ACTOR_TYPE()) - first + 1, 5);
+    const int first = static_cast<int>(GenerationValues::FIRST_ENEMY_ACTOR_TYPE(dark_));
+    ASSERT_EQ(static_cast<int>(GenerationValues::LAST_ENEMY_ACTOR_TYPE(dark_)) - first + 1, 5);
     std::vector<int> counts;
     for (int kind = first; kind < first + 5; ++kind) {
-        counts.push_back(GenerationValues::NumOfType(static_cast<ActorType>(kind)));
+        counts.push_back(GenerationValues::NumOfType(static_cast<ActorType>(kind), rank_, dark_));
     }
     EXPECT_EQ(counts, c.counts);
-    EXPECT_EQ(GenerationValues::NumCaptains(), c.captains);
-    EXPECT_EQ(GenerationValues::NumMonsterSpawners(), c.spawners);
-    EXPECT_EQ(GenerationValues::NewGameMovesRemaining(), c.turns);
-    EXPECT_EQ(GenerationValues::LevelClearMovesRemaining(), 4);
-    EXPECT_EQ(GenerationValues::NewGamePlayerUnits(), c.units);
+    EXPECT_EQ(GenerationValues::NumCaptains(rank_, floor_), c.captains);
+    EXPECT_EQ(GenerationValues::NumMonsterSpawners(rank_, floor_), c.spawners);
+    EXPECT_EQ(GenerationValues::NewGameMovesRemaining(rank_), c.turns);
+    EXPECT_EQ(GenerationValues::LevelClearMovesRemaining(rank_), 4);
+    EXPECT_EQ(GenerationValues::NewGamePlayerUnits(rank_), c.units);
     EXPECT_EQ(GenerationValues::MaxPlayerUnits(), 3);
-    EXPECT_EQ(GenerationValues::MaxPlayerUnitActorType(), c.maxPlayerKind);
-    EXPECT_EQ(GenerationValues::MaxEnemyUnitActorType(), c.maxEnemyKind);
+    EXPECT_EQ(GenerationValues::MaxPlayerUnitActorType(rank_, dark_), c.maxPlayerKind);
+    EXPECT_EQ(GenerationValues::MaxEnemyUnitActorType(rank_, dark_), c.maxEnemyKind);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,8 +111,8 @@ TEST_F(GenerationValuesTest, TurnsOfANewMatchFallEveryThreeRanks) {
     for (int rank = 1; rank <= 40; ++rank) {
         At(rank);
         const int expected = rank <= 6 ? 8 : rank <= 9 ? 7 : rank <= 12 ? 6 : 5;
-        EXPECT_EQ(GenerationValues::NewGameMovesRemaining(), expected) << rank;
-        EXPECT_EQ(GenerationValues::LevelClearMovesRemaining(), 4) << rank;
+        EXPECT_EQ(GenerationValues::NewGameMovesRemaining(rank_), expected) << rank;
+        EXPECT_EQ(GenerationValues::LevelClearMovesRemaining(rank_), 4) << rank;
     }
 }
 
@@ -133,8 +130,8 @@ class GenerationValuesOtherWorldTest : public GenerationValuesTest,
 TEST_P(GenerationValuesOtherWorldTest, UsesTheFormula) {
     const OtherWorldCase& c = GetParam();
     At(c.rank, 1, c.darkWorld);
-    EXPECT_EQ(GenerationValues::GetSpawnValue(c.kind, c.rank), -1);
-    EXPECT_EQ(GenerationValues::NumOfType(c.kind), c.count);
+    EXPECT_EQ(GenerationValues::GetSpawnValue(c.kind, c.rank, dark_), -1);
+    EXPECT_EQ(GenerationValues::NumOfType(c.kind, rank_, dark_), c.count);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GenerationValuesOtherWorldTest,
@@ -159,20 +156,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, GenerationValuesOtherWorldTest,
 
 TEST_F(GenerationValuesTest, WorldSetsTheKindRanges) {
     At(1, 1, false);
-    EXPECT_EQ(GenerationValues::FIRST_ENEMY_ACTOR_TYPE(), ActorType::Orc);
-    EXPECT_EQ(GenerationValues::LAST_ENEMY_ACTOR_TYPE(), ActorType::Dwarf);
-    EXPECT_EQ(GenerationValues::MinPlayerUnitActorType(), ActorType::Warrior);
+    EXPECT_EQ(GenerationValues::FIRST_ENEMY_ACTOR_TYPE(dark_), ActorType::Orc);
+    EXPECT_EQ(GenerationValues::LAST_ENEMY_ACTOR_TYPE(dark_), ActorType::Dwarf);
+    EXPECT_EQ(GenerationValues::MinPlayerUnitActorType(dark_), ActorType::Warrior);
     At(1, 1, true);
-    EXPECT_EQ(GenerationValues::FIRST_ENEMY_ACTOR_TYPE(), ActorType::Ninja);
-    EXPECT_EQ(GenerationValues::LAST_ENEMY_ACTOR_TYPE(), ActorType::Overlord);
-    EXPECT_EQ(GenerationValues::MinPlayerUnitActorType(), ActorType::Barbarian);
+    EXPECT_EQ(GenerationValues::FIRST_ENEMY_ACTOR_TYPE(dark_), ActorType::Ninja);
+    EXPECT_EQ(GenerationValues::LAST_ENEMY_ACTOR_TYPE(dark_), ActorType::Overlord);
+    EXPECT_EQ(GenerationValues::MinPlayerUnitActorType(dark_), ActorType::Barbarian);
 }
 
 TEST_F(GenerationValuesTest, RankBelowOneReadsTheFirstValues) {
     At(0);
-    EXPECT_EQ(GenerationValues::NumOfType(ActorType::Orc), 10);
-    EXPECT_EQ(GenerationValues::NumCaptains(), 4);
-    EXPECT_EQ(GenerationValues::MaxPlayerUnitActorType(), ActorType::Cavalry);
+    EXPECT_EQ(GenerationValues::NumOfType(ActorType::Orc, rank_, dark_), 10);
+    EXPECT_EQ(GenerationValues::NumCaptains(rank_, floor_), 4);
+    EXPECT_EQ(GenerationValues::MaxPlayerUnitActorType(rank_, dark_), ActorType::Cavalry);
 }
 
 TEST_F(GenerationValuesTest, EveryCountsWholeIntervalsAndNeverGoesBelowZero) {
@@ -185,55 +182,54 @@ TEST_F(GenerationValuesTest, EveryCountsWholeIntervalsAndNeverGoesBelowZero) {
 }
 
 TEST_F(GenerationValuesTest, TipListHoldsTheThirteenTipsAndAShuffledOrder) {
-    GenerationValues::CreateTipList();
-    ASSERT_EQ(GenerationValues::tipList.size(), 13u);
-    EXPECT_EQ(GenerationValues::tipList[0],
+    ScrollTips::CreateTipList();
+    ASSERT_EQ(ScrollTips::tipList.size(), 13u);
+    EXPECT_EQ(ScrollTips::tipList[0],
               "Enemies can only move into spaces they can reach at the start of their turn.");
-    EXPECT_EQ(GenerationValues::tipList[3],
+    EXPECT_EQ(ScrollTips::tipList[3],
               "Archers check for targets right away on their turn. They won't shoot if somthing "
               "is in the way.");
-    EXPECT_EQ(GenerationValues::tipList[7],
+    EXPECT_EQ(ScrollTips::tipList[7],
               "If you lose a unit in battle, you will get a free one when you clear the floor");
-    EXPECT_EQ(GenerationValues::tipList[12],
+    EXPECT_EQ(ScrollTips::tipList[12],
               "The tutorial teaches the basics of unit movement, as well as some more advanced "
               "tricks.");
-    std::vector<int> order = GenerationValues::tipListInts;
+    std::vector<int> order = ScrollTips::tipListInts;
     std::sort(order.begin(), order.end());
     std::vector<int> all(13);
     std::iota(all.begin(), all.end(), 0);
     EXPECT_EQ(order, all);
 
     // Refilling appends a new round without emptying the list first.
-    GenerationValues::CreateTipListInts();
-    EXPECT_EQ(GenerationValues::tipListInts.size(), 26u);
+    ScrollTips::CreateTipListInts();
+    EXPECT_EQ(ScrollTips::tipListInts.size(), 26u);
 }
 
 TEST_F(GenerationValuesTest, SetupRunsOnce) {
-    GenerationValues::tipListInts = {4};
+    ScrollTips::tipListInts = {4};
     GenerationValues::spawnValues[ActorType::Orc][0] = 99;
     GenerationValues::SetupSpawnValues();
-    EXPECT_EQ(GenerationValues::tipListInts, std::vector<int>{4});
+    EXPECT_EQ(ScrollTips::tipListInts, std::vector<int>{4});
     EXPECT_EQ(GenerationValues::spawnValues[ActorType::Orc][0], 99);
     GenerationValues::spawnValues[ActorType::Orc][0] = 10;
-    GenerationValues::CreateTipList();
+    ScrollTips::CreateTipList();
 }
 
 TEST_F(GenerationValuesTest, PrintParamsLogsTheWorldsKinds) {
     At(3, 3, false);
-    GenerationValues::PrintParams();
+    GenerationValues::PrintParams(rank_, floor_, dark_);
     EXPECT_TRUE(
         Logged("3--- StartTurns: 8, ClearTurns: 4, Captains: 5, MonsterSpawners: 3 Orc: "
                "12, Imp: 4, Archer: 1, Goo: 0, Dwarf: 0,"));
     At(2, 1, true);
-    GenerationValues::PrintParams();
+    GenerationValues::PrintParams(rank_, floor_, dark_);
     EXPECT_TRUE(
         Logged("2--- StartTurns: 8, ClearTurns: 4, Captains: 4, MonsterSpawners: 2 Ninja: "
                "11, Ghost: 3, Beholder: 0, Cube: 0, Overlord: 0,"));
 }
 
-TEST_F(GenerationValuesTest, NewGamePrintWalksTenRanksAndRestoresTheRankUnsaved) {
-    At(6);
-    GenerationValues::NewGamePrint();
+TEST_F(GenerationValuesTest, NewGamePrintWalksTenRanksAndSavesNothing) {
+    GenerationValues::NewGamePrint(1, false);
     for (int r = 1; r <= 10; ++r) {
         const std::string prefix = std::to_string(r) + "--- StartTurns:";
         const bool found = std::any_of(logged.begin(), logged.end(), [&](const auto& entry) {
@@ -241,7 +237,6 @@ TEST_F(GenerationValuesTest, NewGamePrintWalksTenRanksAndRestoresTheRankUnsaved)
         });
         EXPECT_TRUE(found) << r;
     }
-    EXPECT_EQ(ranks->mCurrentRank, 6);
     EXPECT_FALSE(SaveManager::HasKey("currentRank"));
 }
 

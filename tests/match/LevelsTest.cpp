@@ -8,7 +8,7 @@
 
 #include "../engine/EngineFixture.h"
 #include "FreshRun.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "progress/SaveManager.h"
 
 namespace {
@@ -56,7 +56,7 @@ TEST_F(LevelsTest, EveryLevelIsAnEightByEightBoardOfKnownCodes) {
         for (const std::string& row : level.layout) {
             ASSERT_EQ(row.size(), 8u) << number;
             for (char code : row) {
-                const ActorType kind = Levels::KindForCharacter(code);
+                const ActorType kind = Level::KindForCharacter(code);
                 EXPECT_TRUE(code == '_' || kind != ActorType::None)
                     << "level " << number << " code " << code;
                 if (kind == ActorType::None) continue;
@@ -90,7 +90,7 @@ TEST_P(LevelsDataTest, HoldsItsCaptainsTurnsAndUnits) {
     std::set<ActorType> kinds;
     for (const std::string& row : level.layout) {
         for (char code : row) {
-            const ActorType kind = Levels::KindForCharacter(code);
+            const ActorType kind = Level::KindForCharacter(code);
             if (IsPlayerKind(kind)) kinds.insert(kind);
         }
     }
@@ -155,14 +155,14 @@ TEST_F(LevelsTest, CharacterCodesMapBothWays) {
         {'s', A::Ghost},    {'h', A::Beholder},  {'u', A::Cube},   {'v', A::Overlord},
         {'0', A::Barracks}, {'1', A::Box}};
     for (const auto& [code, kind] : codes) {
-        EXPECT_EQ(Levels::KindForCharacter(code), kind) << code;
-        EXPECT_EQ(Levels::CharacterForKind(kind), code) << ActorTypeName(kind);
+        EXPECT_EQ(Level::KindForCharacter(code), kind) << code;
+        EXPECT_EQ(Level::CharacterForKind(kind), code) << ActorTypeName(kind);
     }
     for (char code : {'_', 'x', 'W', '2', ' ', '\0'}) {
-        EXPECT_EQ(Levels::KindForCharacter(code), A::None) << static_cast<int>(code);
+        EXPECT_EQ(Level::KindForCharacter(code), A::None) << static_cast<int>(code);
     }
-    EXPECT_EQ(Levels::CharacterForKind(A::None), '_');
-    EXPECT_EQ(Levels::CharacterForKind(static_cast<ActorType>(77)), '?');
+    EXPECT_EQ(Level::CharacterForKind(A::None), '_');
+    EXPECT_EQ(Level::CharacterForKind(static_cast<ActorType>(77)), '?');
 }
 
 TEST_F(LevelsTest, InitBuildsTheLevelsOnce) {

@@ -12,10 +12,10 @@
 #include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "match/Game.h"
-#include "match/GameContent.h"
 #include "match/MatchStart.h"
-#include "screens/PopupManager.h"
+#include "screens/GameContent.h"
 #include "support/Helpers.h"
+#include "support/PopupManager.h"
 
 // Boots the whole game headless with an in-memory store, seeds the generator, and drives the
 // match scene through the engine's input feed, as a player would.

@@ -1,5 +1,5 @@
 #include "MatchFixture.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "progress/SaveManager.h"
 #include "support/MatchSettings.h"
 

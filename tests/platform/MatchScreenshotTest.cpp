@@ -1,8 +1,8 @@
 #include "WindowFixture.h"
 #include "board/Board.h"
 #include "match/Game.h"
-#include "match/GameContent.h"
 #include "match/MatchStart.h"
+#include "screens/GameContent.h"
 
 namespace {
 

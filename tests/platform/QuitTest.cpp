@@ -1,10 +1,10 @@
 #include "WindowFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "match/Game.h"
-#include "match/GameContent.h"
 #include "match/MatchStart.h"
 #include "platform/sdl/RunLoop.h"
-#include "screens/PopupManager.h"
+#include "screens/GameContent.h"
+#include "support/PopupManager.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "screens/HelpContent.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
-#include "screens/PopupTwoButtons.h"
+#include "support/PopupTwoButtons.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "../engine/EngineFixture.h"
 #include "match/Game.h"
-#include "screens/PopupManager.h"
 #include "screens/ScreenTemplates.h"
+#include "support/PopupManager.h"
 
 // An engine with the screens' templates and the victory pictures, and the match settings put
 // back after each test.

@@ -1,7 +1,7 @@
 #include "../match/FreshRun.h"
 #include "../match/MatchFixture.h"
 #include "screens/HelpPage.h"
-#include "screens/PopupManager.h"
+#include "support/PopupManager.h"
 
 namespace {
 

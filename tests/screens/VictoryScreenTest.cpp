@@ -3,7 +3,7 @@
 
 #include "ScreensFixture.h"
 #include "board/Constants.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "screens/VictoryScreen.h"
 #include "support/MatchSettings.h"
 

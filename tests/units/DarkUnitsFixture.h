@@ -7,7 +7,7 @@
 #include "UnitsFixture.h"
 #include "board/Actor.h"
 #include "board/KorrinCell.h"
-#include "screens/PopupManager.h"
+#include "support/PopupManager.h"
 #include "units/Barbarian.h"
 #include "units/ForceMage.h"
 #include "units/Lancer.h"

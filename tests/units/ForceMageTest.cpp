@@ -89,7 +89,7 @@ TEST_F(ForceMageTest, ABlastOnItsOwnCellPushesTheRingOutwardAndCrushesWhereTheyL
     EXPECT_FALSE(warrior->exhausted);
     Frames(2);
     Click({3, 5});
-    EXPECT_EQ(game()->selectedCell.get(), Cell({3, 5}));
+    EXPECT_EQ(board()->selectedCell.get(), Cell({3, 5}));
 }
 
 TEST_F(ForceMageTest, PushesRunCounterClockwiseFromEastSoATotemCrushedFirstCatchesLaterOnes) {

@@ -120,7 +120,7 @@ TEST_F(PlayerUnitsTest, CavalryLandingOnAnEnemyKillsItAndCannotBeTakenBack) {
     EXPECT_EQ(EnemiesKilled(), 1);
     EXPECT_EQ(Sounds(), (std::vector<std::string>{"click", "heavy-hit"}));
     EXPECT_TRUE(board()->attackState);
-    EXPECT_FALSE(game()->previousCell);
+    EXPECT_FALSE(board()->previousCell);
     EXPECT_FALSE(game()->undoButton->gameObject().activeSelf());
 }
 

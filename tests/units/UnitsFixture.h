@@ -14,7 +14,7 @@
 #include "board/KorrinCell.h"
 #include "engine/audio/AudioClip.h"
 #include "match/Game.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "support/Sound.h"
 #include "support/SoundBank.h"
 #include "units/Arrow.h"

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/prefs/Prefs.h"
-#include "match/GameContent.h"
+#include "screens/GameContent.h"
 #include "support/Helpers.h"
 
 namespace {

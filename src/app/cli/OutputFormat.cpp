@@ -13,7 +13,7 @@
 #include "engine/render/TextMesh.h"
 #include "match/Game.h"
 #include "match/Levels.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "support/GameMode.h"
 
 namespace {
@@ -65,7 +65,7 @@ std::string OutputFormat::Cell(const KorrinCell* cell) {
     if (!cell) return "?";
     std::string out;
     const Actor* actor = cell->actor.get();
-    out += actor ? Levels::CharacterForKind(actor->type) : '_';
+    out += actor ? Level::CharacterForKind(actor->type) : '_';
     if (actor) {
         if (actor->isCaptain) out += '*';
         if (actor->isShielded) out += '!';

@@ -1,6 +1,6 @@
 #include "app/cli/PopupView.h"
 
-#include "screens/PopupManager.h"
+#include "support/PopupManager.h"
 
 namespace {
 

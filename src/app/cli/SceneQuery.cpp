@@ -5,7 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "match/Game.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 
 namespace {
 

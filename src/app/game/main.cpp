@@ -7,10 +7,10 @@
 #include "engine/Log.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
-#include "match/GameContent.h"
 #include "match/MatchStart.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
+#include "screens/GameContent.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 

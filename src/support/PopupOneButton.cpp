@@ -1,9 +1,9 @@
-#include "screens/PopupOneButton.h"
+#include "support/PopupOneButton.h"
 
 #include "engine/Engine.h"
-#include "screens/PopupManager.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
+#include "support/PopupManager.h"
 
 void PopupOneButton::Init(std::function<void()> callback, bool pause,
                           const std::string& mainString) {

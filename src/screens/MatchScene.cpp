@@ -1,4 +1,4 @@
-#include "match/MatchScene.h"
+#include "screens/MatchScene.h"
 
 #include "board/Board.h"
 #include "board/Constants.h"
@@ -6,15 +6,15 @@
 #include "engine/tween/Shortcuts.h"
 #include "match/Game.h"
 #include "match/Levels.h"
-#include "match/UiFactory.h"
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "screens/HelpPage.h"
-#include "screens/PopupManager.h"
 #include "screens/ScreenTemplates.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
+#include "support/PopupManager.h"
 #include "support/SoundManager.h"
+#include "support/UiFactory.h"
 
 namespace {
 
@@ -118,6 +118,7 @@ void MatchScene::Build(engine::Engine& e) {
     game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);
     game->dividerObject = Divider(e);
     game->androidHud = e.CreateObject("androidHud");
+    game->currentHelp = [] { return HelpPage::Instance()->currentHelpObject(); };
     game->victoryClip = MusicBank::VictoryTune();
     game->defeatClip = MusicBank::DefeatTune();
     gameObject->SetActive(true);

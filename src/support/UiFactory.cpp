@@ -1,4 +1,4 @@
-#include "match/UiFactory.h"
+#include "support/UiFactory.h"
 
 namespace {
 const engine::Color kButtonColor{0.13f, 0.2f, 0.24f, 0.92f};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "screens/PopupOneButton.h"
+#include "support/PopupOneButton.h"
 #include "support/Singleton.h"
 
 // Shows one popup at a time; requests made while one is up wait their turn, oldest first.

@@ -1,11 +1,11 @@
-#include "screens/PopupManager.h"
+#include "support/PopupManager.h"
 
 #include <utility>
 
-#include "screens/PopupTwoButtons.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
+#include "support/PopupTwoButtons.h"
 
 void PopupManager::ShowPopupOneButton(const std::string& mainText,
                                       std::function<void()> buttonOneCallback, bool pause,

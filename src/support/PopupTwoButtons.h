@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/PopupOneButton.h"
+#include "support/PopupOneButton.h"
 
 // A question with two answers. "Submit" picks the first, "Cancel" the second.
 class PopupTwoButtons : public PopupOneButton {

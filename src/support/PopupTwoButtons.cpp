@@ -1,4 +1,4 @@
-#include "screens/PopupTwoButtons.h"
+#include "support/PopupTwoButtons.h"
 
 #include "engine/Engine.h"
 #include "support/Debug.h"

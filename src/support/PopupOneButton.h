@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
-#include "screens/Popup.h"
+#include "support/Popup.h"
 
 // A message with one button. "Submit" presses the button too.
 class PopupOneButton : public Popup {

@@ -1,8 +1,8 @@
-#include "match/GameContent.h"
+#include "screens/GameContent.h"
 
 #include "match/GameTemplates.h"
-#include "match/MatchScene.h"
 #include "screens/MainMenuScene.h"
+#include "screens/MatchScene.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ErrorHandler.h"
 #include "support/Sound.h"

@@ -1,4 +1,4 @@
-#include "progress/RankManager.h"
+#include "match/RankManager.h"
 #include "support/MatchSettings.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "../engine/EngineFixture.h"
-#include "../match/FreshRun.h"
+#include "FreshRun.h"
 #include "match/GenerationValues.h"
 #include "progress/AchievementManager.h"
 #include "progress/SaveManager.h"
+#include "progress/ScrollTips.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -29,7 +30,7 @@ class RankManagerTest : public EngineFixture {
         ResetMatchSettings();
         Helpers::Seed(11);
         GenerationValues::SetupSpawnValues();
-        GenerationValues::CreateTipList();
+        ScrollTips::CreateTipList();
         listener = [this](Achievement a) { checked.push_back(a); };
         AchievementManager::onCheck.AddListener([this](Achievement a) {
             if (listener) listener(a);
@@ -373,7 +374,7 @@ class RankManagerAchievementTest : public RankManagerTest,
 TEST_P(RankManagerAchievementTest, ReportsStoredThresholds) {
     const AchievementCase& c = GetParam();
     SaveManager::SetInt(c.key, c.value);
-    RankManager::Instance()->CheckAchievments();
+    RankLadder().CheckAchievments(MatchSettings::Current().gameMode);
     EXPECT_EQ(std::set<Achievement>(checked.begin(), checked.end()), c.reported);
 }
 
@@ -390,7 +391,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(RankManagerTest, TipsComeOnceEachBeforeANewRound) {
     RankManager* ranks = RankManager::Instance();
-    const size_t count = GenerationValues::tipList.size();
+    const size_t count = ScrollTips::tipList.size();
     ASSERT_EQ(count, 13u);
     EXPECT_EQ(ranks->mScrollsFound, std::string(count, 'n'));
     std::set<std::string> seen;
@@ -411,7 +412,7 @@ TEST_F(RankManagerTest, TipsComeOnceEachBeforeANewRound) {
 TEST_F(RankManagerTest, TipsAlreadyFoundAreSkippedAndSavedWithTheRank) {
     SaveManager::SetString("scrollsFound", "yyyyyyyyyyyyn");
     RankManager* ranks = RankManager::Instance();
-    EXPECT_EQ(ranks->GetNextScrollTip(), GenerationValues::tipList[12]);
+    EXPECT_EQ(ranks->GetNextScrollTip(), ScrollTips::tipList[12]);
     EXPECT_EQ(ranks->mScrollsFound, std::string(13, 'y'));
     ranks->ProcessResult(true);
     EXPECT_EQ(SaveManager::GetString("scrollsFound"), std::string(13, 'y'));
@@ -502,7 +503,7 @@ TEST_P(RankManagerDisplayTest, ShowsTheDisplayInRankedMatchesOnly) {
     EXPECT_EQ(ranks->rankManagerObj->activeSelf(), GetParam().displayShown);
     EXPECT_EQ(ranks->rankDiamondObj->activeSelf(), GetParam().diamondShown);
     // Every new game brings it back.
-    ranks->HideRankDisplay();
+    ranks->ShowRankDisplay();
     EXPECT_TRUE(ranks->rankManagerObj->activeSelf());
 }
 
