@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/Actor.h"
+#include "board/ActorFactory.h"
 #include "board/Attacker.h"
 #include "board/CellTerrain.h"
 #include "board/Constants.h"
@@ -15,7 +16,6 @@
 #include "support/Debug.h"
 #include "support/Helpers.h"
 #include "support/MonoExtensions.h"
-#include "units/UnitFactory.h"
 
 Attacker* Board::attacker() const {
     return dynamic_cast<Attacker*>(attackerActor.get());
@@ -223,7 +223,7 @@ bool Board::TryRewindMove() {
 
 Actor* Board::SpawnActor(ActorType type, KorrinCell* cell) {
     if (!cell) return nullptr;
-    Actor* actor = UnitFactory::Create(type, *cell);
+    Actor* actor = ActorFactory::Create(type, *cell);
     if (!actor) {
         Debug::LogError("Actortype {0} not defined in grid.spawnactor", static_cast<int>(type));
     }

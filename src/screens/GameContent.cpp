@@ -9,8 +9,10 @@
 #include "support/SoundBank.h"
 #include "support/SpriteCatalog.h"
 #include "units/Arrow.h"
+#include "units/UnitFactory.h"
 
 void GameContent::Register(engine::Engine& e, const std::filesystem::path& assetDir) {
+    UnitFactory::RegisterAll();
     SpriteCatalog::RegisterAll(e.resources, assetDir / "sprites");
     SoundBank::RegisterAll(e.resources);
     Sound::RegisterTemplate(e.resources);

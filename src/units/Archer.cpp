@@ -22,7 +22,7 @@ void Land(const engine::Ref<KorrinCell>& target) {
 }  // namespace
 
 Archer::Archer() {
-    type = ActorType::Archer;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinYellow();

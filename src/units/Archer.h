@@ -9,6 +9,8 @@
 // wanders only in a phase in which it did not shoot.
 class Archer : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Archer;
+
     // How long an arrow flies.
     static constexpr float ARROW_TIME = 0.3f;
 

@@ -7,12 +7,8 @@
 #include "units/DarkPatterns.h"
 #include "units/Patterns.h"
 
-Barbarian::Barbarian() {
-    type = ActorType::Barbarian;
-    isUnit = true;
-    isEnemy = false;
+Barbarian::Barbarian() : PlayerUnit(kind, "bolas", 0) {
     isOffensiveUnit = true;
-    actorSpriteName = "bolas";
 }
 
 std::vector<BoardPoint> Barbarian::GetMoves() {
@@ -25,10 +21,6 @@ std::vector<BoardPoint> Barbarian::GetMoves() {
     std::vector<BoardPoint> moves = Patterns::WithoutOccupied(KorrinCell::AddReflections(reach));
     moves.push_back(here);
     return moves;
-}
-
-void Barbarian::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Barbarian::GetPointsToAttack() {

@@ -2,22 +2,18 @@
 
 #include <vector>
 
-#include "board/Actor.h"
-#include "board/Attacker.h"
-#include "engine/Object.h"
+#include "units/PlayerUnit.h"
 
 // Steps or leaps across the board's edges and swings its bolas round the four straight or the
 // four diagonal cells beside it.
-class Barbarian : public Actor, public Attacker {
+class Barbarian : public PlayerUnit {
   public:
-    std::vector<engine::Ref<KorrinCell>> cellsToAttack;
+    static constexpr ActorType kind = ActorType::Barbarian;
 
     Barbarian();
 
     std::vector<BoardPoint> GetMoves() override;
-    void Attack() override;
+    std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;
-    std::vector<BoardPoint> GetPointsToAttack() override;
-    bool IsPurple() override { return false; }
 };

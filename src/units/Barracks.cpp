@@ -5,7 +5,7 @@
 #include "support/MonoExtensions.h"
 
 Barracks::Barracks() {
-    type = ActorType::Barracks;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = engine::Color{1, 1, 1, 1};

@@ -7,6 +7,8 @@
 // A prison on the enemies' side: destroying it frees a new unit for the player on its cell.
 class Barracks : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Barracks;
+
     Barracks();
 
     void AutoMove() override {}

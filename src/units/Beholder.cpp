@@ -8,7 +8,7 @@
 #include "units/Patterns.h"
 
 Beholder::Beholder() {
-    type = ActorType::Beholder;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Helpers::Color255(158, 81, 18, 255);

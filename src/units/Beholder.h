@@ -7,6 +7,8 @@
 // Fires along its whole row and column before the enemies move, then drifts one cell.
 class Beholder : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Beholder;
+
     Beholder();
 
     void AutoMove() override;

@@ -5,7 +5,7 @@
 #include "support/SoundManager.h"
 
 Box::Box() {
-    type = ActorType::Box;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinBrown;

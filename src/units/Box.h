@@ -8,6 +8,8 @@
 // Boxes among them explode in turn.
 class Box : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Box;
+
     bool detonated = false;
 
     Box();

@@ -6,12 +6,8 @@
 #include "units/AttackStep.h"
 #include "units/Patterns.h"
 
-Cavalry::Cavalry() {
-    type = ActorType::Cavalry;
-    isUnit = true;
-    isEnemy = false;
+Cavalry::Cavalry() : PlayerUnit(kind, "thorned-arrow", 0) {
     isOffensiveUnit = true;
-    actorSpriteName = "thorned-arrow";
 }
 
 std::vector<BoardPoint> Cavalry::GetMoves() {
@@ -29,10 +25,6 @@ std::vector<BoardPoint> Cavalry::GetMoves() {
         if (KorrinCell::CellIfExists(p)->isMovable()) moves.push_back(p);
     }
     return moves;
-}
-
-void Cavalry::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Cavalry::GetPointsToAttack() {

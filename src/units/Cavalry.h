@@ -2,22 +2,18 @@
 
 #include <vector>
 
-#include "board/Actor.h"
-#include "board/Attacker.h"
-#include "engine/Object.h"
+#include "units/PlayerUnit.h"
 
 // Leaps two cells straight or one diagonally, crushing what it lands on, and lances the
 // neighbour it aims at together with the cell behind it.
-class Cavalry : public Actor, public Attacker {
+class Cavalry : public PlayerUnit {
   public:
-    std::vector<engine::Ref<KorrinCell>> cellsToAttack;
+    static constexpr ActorType kind = ActorType::Cavalry;
 
     Cavalry();
 
     std::vector<BoardPoint> GetMoves() override;
-    void Attack() override;
+    std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;
-    std::vector<BoardPoint> GetPointsToAttack() override;
-    bool IsPurple() override { return false; }
 };

@@ -11,7 +11,7 @@
 #include "units/Split.h"
 
 Cube::Cube() {
-    type = ActorType::Cube;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinGreen() * 1.5f;

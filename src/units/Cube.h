@@ -8,6 +8,8 @@
 // waits out one enemy phase, shown green.
 class Cube : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Cube;
+
     // How long after its death a Cube splits.
     static constexpr float SPLIT_DELAY = 0.1f;
 

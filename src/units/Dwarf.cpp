@@ -30,7 +30,7 @@ std::vector<BoardPoint> ShieldablePoints(BoardPoint p) {
 
 void Dwarf::Awake() {
     Enemy::Awake();
-    type = ActorType::Dwarf;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinBrown;

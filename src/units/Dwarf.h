@@ -8,6 +8,8 @@
 // never back to the cell it last attacked from.
 class Dwarf : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Dwarf;
+
     BoardPoint lastPoint{-1, -1};
     std::vector<BoardPoint> adjacentEnemyPoints;
 

@@ -7,21 +7,7 @@
 #include "units/DarkPatterns.h"
 #include "units/Patterns.h"
 
-ForceMage::ForceMage() {
-    type = ActorType::ForceMage;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "lunar-wand";
-}
-
-std::vector<BoardPoint> ForceMage::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void ForceMage::Attack() {
-    AttackStep::Begin(*this);
-}
+ForceMage::ForceMage() : PlayerUnit(kind, "lunar-wand", 2) {}
 
 std::vector<BoardPoint> ForceMage::GetPointsToAttack() {
     if (!cell) return {};

@@ -2,21 +2,18 @@
 
 #include <vector>
 
-#include "board/Actor.h"
-#include "board/Attacker.h"
+#include "units/PlayerUnit.h"
 
 // Pushes every actor in the ring round the aimed cell one cell straight outward, across the
 // board's edges; whatever stands where a pushed actor lands is crushed. It is never pushed
 // itself.
-class ForceMage : public Actor, public Attacker {
+class ForceMage : public PlayerUnit {
   public:
-    static constexpr int moveSpeed = 2;
+    static constexpr ActorType kind = ActorType::ForceMage;
 
     ForceMage();
 
-    std::vector<BoardPoint> GetMoves() override;
     bool IsPurple() override { return true; }
-    void Attack() override;
     std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;

@@ -14,7 +14,7 @@ bool HoldsNoEnemy(BoardPoint p) {
 }  // namespace
 
 Ghost::Ghost() {
-    type = ActorType::Ghost;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = engine::Color{1, 0, 1, 1} * 0.5f;

@@ -9,6 +9,8 @@
 // along the shortest way round the other enemies.
 class Ghost : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Ghost;
+
     engine::Ref<Actor> adversary;
 
     Ghost();

@@ -10,7 +10,7 @@
 #include "units/Split.h"
 
 Goo::Goo() {
-    type = ActorType::Goo;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinGrey;

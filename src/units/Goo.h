@@ -7,6 +7,8 @@
 // Chases like an Orc; every third move it first splits off up to two new Goos.
 class Goo : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Goo;
+
     int turnCounter = 0;
 
     Goo();

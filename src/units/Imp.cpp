@@ -8,7 +8,7 @@
 #include "units/Patterns.h"
 
 Imp::Imp() {
-    type = ActorType::Imp;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinImp;

@@ -8,6 +8,8 @@
 // when the enemy phase began.
 class Imp : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Imp;
+
     std::vector<BoardPoint> cachedMoves;
 
     Imp();

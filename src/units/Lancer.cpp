@@ -5,21 +5,7 @@
 #include "units/AttackStep.h"
 #include "units/DarkPatterns.h"
 
-Lancer::Lancer() {
-    type = ActorType::Lancer;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "chained-arrow-heads";
-}
-
-std::vector<BoardPoint> Lancer::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Lancer::Attack() {
-    AttackStep::Begin(*this);
-}
+Lancer::Lancer() : PlayerUnit(kind, "chained-arrow-heads", 2) {}
 
 std::vector<BoardPoint> Lancer::GetPointsToAttack() {
     if (!cell) return {};

@@ -6,25 +6,15 @@
 #include "units/AttackStep.h"
 #include "units/Patterns.h"
 
-Mage::Mage() {
-    type = ActorType::Mage;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "orb-wand";
-}
+Mage::Mage() : PlayerUnit(kind, "orb-wand", 2) {}
 
 std::vector<BoardPoint> Mage::GetMoves() {
     if (cell) startPoint = cell->point;
-    return GetMovesFromMovespeed(moveSpeed);
+    return PlayerUnit::GetMoves();
 }
 
 int Mage::StepsTaken() const {
     return cell ? engine::Distance(startPoint, cell->point) : 0;
-}
-
-void Mage::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Mage::GetPointsToAttack() {

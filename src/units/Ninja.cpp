@@ -8,7 +8,7 @@
 #include "units/Patterns.h"
 
 Ninja::Ninja() {
-    type = ActorType::Ninja;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Helpers::Color255(90, 135, 135, 255);

@@ -8,6 +8,8 @@
 // walk alike.
 class Ninja : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Ninja;
+
     Ninja();
 
     void AutoMove() override;

@@ -6,7 +6,7 @@
 #include "units/Patterns.h"
 
 Orc::Orc() {
-    type = ActorType::Orc;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Constants::korrinGreen();

@@ -27,7 +27,7 @@ bool Promotable(BoardPoint p) {
 }  // namespace
 
 Overlord::Overlord() {
-    type = ActorType::Overlord;
+    type = kind;
     isUnit = true;
     isEnemy = true;
     spriteColor = Helpers::Color255(159, 63, 63, 255);

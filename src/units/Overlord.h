@@ -9,6 +9,8 @@
 // attacked from.
 class Overlord : public Enemy {
   public:
+    static constexpr ActorType kind = ActorType::Overlord;
+
     BoardPoint lastPoint{-1, -1};
     std::vector<BoardPoint> adjacentEnemyPoints;
 

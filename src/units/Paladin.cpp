@@ -6,21 +6,7 @@
 #include "units/AttackStep.h"
 #include "units/Patterns.h"
 
-Paladin::Paladin() {
-    type = ActorType::Paladin;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "flat-hammer";
-}
-
-std::vector<BoardPoint> Paladin::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Paladin::Attack() {
-    AttackStep::Begin(*this);
-}
+Paladin::Paladin() : PlayerUnit(kind, "flat-hammer", 3) {}
 
 std::vector<BoardPoint> Paladin::GetPointsToAttack() {
     if (!cell) return {};

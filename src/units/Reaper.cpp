@@ -10,21 +10,7 @@
 #include "units/Dwarf.h"
 #include "units/Patterns.h"
 
-Reaper::Reaper() {
-    type = ActorType::Reaper;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "sickle";
-}
-
-std::vector<BoardPoint> Reaper::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Reaper::Attack() {
-    AttackStep::Begin(*this);
-}
+Reaper::Reaper() : PlayerUnit(kind, "sickle", 3) {}
 
 std::vector<BoardPoint> Reaper::GetPointsToAttack() {
     if (!cell) return {};

@@ -2,22 +2,18 @@
 
 #include <vector>
 
-#include "board/Actor.h"
-#include "board/Attacker.h"
+#include "units/PlayerUnit.h"
 
 // Sweeps a line of five cells across the line of its blow, wrapping at the edges, and claims
 // two of the enemies in it at random; allies and Boxes there are never struck.
-class Reaper : public Actor, public Attacker {
+class Reaper : public PlayerUnit {
   public:
-    static constexpr int moveSpeed = 3;
+    static constexpr ActorType kind = ActorType::Reaper;
     static constexpr int claims = 2;
 
     Reaper();
 
-    std::vector<BoardPoint> GetMoves() override;
-    void Attack() override;
+    std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;
-    std::vector<BoardPoint> GetPointsToAttack() override;
-    bool IsPurple() override { return false; }
 };

@@ -1,5 +1,8 @@
 #include "units/UnitFactory.h"
 
+#include <array>
+
+#include "board/ActorFactory.h"
 #include "board/KorrinCell.h"
 #include "units/Archer.h"
 #include "units/Barbarian.h"
@@ -24,53 +27,45 @@
 #include "units/Weaver.h"
 #include "units/Wizard.h"
 
-Actor* UnitFactory::Create(ActorType type, KorrinCell& cell) {
-    switch (type) {
-        case ActorType::Warrior:
-            return cell.AddNewUnit<Warrior>();
-        case ActorType::Cavalry:
-            return cell.AddNewUnit<Cavalry>();
-        case ActorType::Mage:
-            return cell.AddNewUnit<Mage>();
-        case ActorType::Wizard:
-            return cell.AddNewUnit<Wizard>();
-        case ActorType::Paladin:
-            return cell.AddNewUnit<Paladin>();
-        case ActorType::Orc:
-            return cell.AddNewUnit<Orc>();
-        case ActorType::Imp:
-            return cell.AddNewUnit<Imp>();
-        case ActorType::Archer:
-            return cell.AddNewUnit<Archer>();
-        case ActorType::Goo:
-            return cell.AddNewUnit<Goo>();
-        case ActorType::Dwarf:
-            return cell.AddNewUnit<Dwarf>();
-        case ActorType::Barbarian:
-            return cell.AddNewUnit<Barbarian>();
-        case ActorType::Weaver:
-            return cell.AddNewUnit<Weaver>();
-        case ActorType::ForceMage:
-            return cell.AddNewUnit<ForceMage>();
-        case ActorType::Lancer:
-            return cell.AddNewUnit<Lancer>();
-        case ActorType::Reaper:
-            return cell.AddNewUnit<Reaper>();
-        case ActorType::Ninja:
-            return cell.AddNewUnit<Ninja>();
-        case ActorType::Ghost:
-            return cell.AddNewUnit<Ghost>();
-        case ActorType::Beholder:
-            return cell.AddNewUnit<Beholder>();
-        case ActorType::Cube:
-            return cell.AddNewUnit<Cube>();
-        case ActorType::Overlord:
-            return cell.AddNewUnit<Overlord>();
-        case ActorType::Barracks:
-            return cell.AddNewUnit<Barracks>();
-        case ActorType::Box:
-            return cell.AddNewUnit<Box>();
-        default:
-            return nullptr;
+namespace {
+struct Entry {
+    ActorType kind;
+    ActorFactory::Maker make;
+};
+
+template <class T>
+Actor* Make(KorrinCell& cell) {
+    return cell.AddNewUnit<T>();
+}
+
+// The key comes from the class itself, so no kind can be filed under another's number.
+template <class T>
+constexpr Entry Of() {
+    static_assert(static_cast<int>(T::kind) > 0 &&
+                  static_cast<int>(T::kind) < ActorFactory::kindLimit);
+    return {T::kind, &Make<T>};
+}
+
+constexpr std::array kEntries = {
+    Of<Warrior>(),   Of<Cavalry>(), Of<Mage>(),      Of<Wizard>(), Of<Paladin>(),   // Light units
+    Of<Orc>(),       Of<Imp>(),     Of<Archer>(),    Of<Goo>(),    Of<Dwarf>(),     // Light enemies
+    Of<Barbarian>(), Of<Weaver>(),  Of<ForceMage>(), Of<Lancer>(), Of<Reaper>(),    // Dark units
+    Of<Ninja>(),     Of<Ghost>(),   Of<Beholder>(),  Of<Cube>(),   Of<Overlord>(),  // Dark enemies
+    Of<Barracks>(),  Of<Box>(),                                                     // board objects
+};
+
+constexpr bool KindsDistinct() {
+    for (size_t i = 0; i < kEntries.size(); ++i) {
+        for (size_t j = i + 1; j < kEntries.size(); ++j) {
+            if (kEntries[i].kind == kEntries[j].kind) return false;
+        }
     }
+    return true;
+}
+static_assert(KindsDistinct(), "two classes carry the same kind");
+}  // namespace
+
+void UnitFactory::RegisterAll() {
+    for (const Entry& e : kEntries)
+        ActorFactory::Register(e.kind, e.make);
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "support/ActorType.h"
-
-class Actor;
-class KorrinCell;
-
-// Makes the actor of a kind on a cell; none for a kind the game cannot make.
+// Gives the board a maker for every kind this folder defines.
 class UnitFactory {
   public:
-    static Actor* Create(ActorType type, KorrinCell& cell);
+    UnitFactory() = delete;
+
+    // Safe to call again: each kind's maker is simply replaced by the same one.
+    static void RegisterAll();
 };

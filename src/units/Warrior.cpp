@@ -6,20 +6,8 @@
 #include "units/AttackStep.h"
 #include "units/Patterns.h"
 
-Warrior::Warrior() {
-    type = ActorType::Warrior;
-    isUnit = true;
-    isEnemy = false;
+Warrior::Warrior() : PlayerUnit(kind, "battle-axe", 2) {
     isOffensiveUnit = true;
-    actorSpriteName = "battle-axe";
-}
-
-std::vector<BoardPoint> Warrior::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Warrior::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Warrior::GetPointsToAttack() {

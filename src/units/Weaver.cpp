@@ -14,20 +14,8 @@ Box* BoxAt(BoardPoint point) {
 }
 }  // namespace
 
-Weaver::Weaver() {
-    type = ActorType::Weaver;
-    isUnit = true;
-    isEnemy = false;
+Weaver::Weaver() : PlayerUnit(kind, "fairy-wand", 2) {
     isOffensiveUnit = true;
-    actorSpriteName = "fairy-wand";
-}
-
-std::vector<BoardPoint> Weaver::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Weaver::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Weaver::GetPointsToAttack() {

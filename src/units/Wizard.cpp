@@ -11,24 +11,10 @@
 #include "units/Dwarf.h"
 #include "units/Patterns.h"
 
-Wizard::Wizard() {
-    type = ActorType::Wizard;
-    isUnit = true;
-    isEnemy = false;
-    isOffensiveUnit = false;
-    actorSpriteName = "crystal-wand";
-}
+Wizard::Wizard() : PlayerUnit(kind, "crystal-wand", 2) {}
 
 BoardPoint Wizard::Mirror(BoardPoint point) {
     return {Board::width - 1 - point.x, Board::height - 1 - point.y};
-}
-
-std::vector<BoardPoint> Wizard::GetMoves() {
-    return GetMovesFromMovespeed(moveSpeed);
-}
-
-void Wizard::Attack() {
-    AttackStep::Begin(*this);
 }
 
 std::vector<BoardPoint> Wizard::GetPointsToAttack() {

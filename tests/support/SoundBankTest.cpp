@@ -4,7 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "support/MusicBank.h"
 
@@ -16,6 +20,20 @@ float Peak(const engine::AudioClip& clip) {
     for (float s : samples)
         peak = std::max(peak, std::abs(s));
     return peak;
+}
+
+// FNV-1a over the bits of the samples, so that any change at all to a clip shows.
+std::uint64_t SampleHash(const std::vector<float>& samples) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (float s : samples) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &s, sizeof bits);
+        for (int i = 0; i < 4; ++i) {
+            hash ^= (bits >> (8 * i)) & 0xffu;
+            hash *= 1099511628211ull;
+        }
+    }
+    return hash;
 }
 
 TEST(SoundBankTest, OffersExactlyTheEffectsTheGamePlays) {
@@ -57,6 +75,34 @@ TEST(SoundBankTest, EffectsSoundLikeTheirNames) {
     EXPECT_LT(Peak(click), Peak(explode));
     EXPECT_GT(SoundBank::Render("fanfare_full").length(),
               SoundBank::Render("fanfare").length() * 2);
+}
+
+TEST(SoundBankTest, EveryEffectRendersTheSamplesItWasTunedTo) {
+    // Recorded when the effects were tuned; a deliberate retune records its new hashes here.
+    const std::vector<std::pair<std::string, std::uint64_t>> tuned = {
+        {"beholder", 0xaa42b928983e7097ull},  {"blessing", 0x5da9b9fa8e89560eull},
+        {"bolas", 0x87450460408d9754ull},     {"chime", 0xaadf3ea0ed03e60bull},
+        {"click", 0x68e56cb0d4c56c97ull},     {"cultist", 0xf47705232a737cfdull},
+        {"dwarf", 0xdf6bfadf964e7ae6ull},     {"explode", 0x3f45f85b3e6c5d10ull},
+        {"fanfare", 0xe1a1732f55c636edull},   {"fanfare_full", 0x86563e9bf23c02f8ull},
+        {"fire", 0x0114fefa17f43d76ull},      {"ghost", 0x529959ea9b85393full},
+        {"goo", 0x5fc6bf716f9174aeull},       {"goo-spawn", 0xc6162e59c102f849ull},
+        {"hammer", 0x161dd9b6e37527deull},    {"heavy-hit", 0xb59a1caa1f88f9d8ull},
+        {"imp", 0x064b110ea3dbb1afull},       {"lancer", 0x4a0076822823e709ull},
+        {"light-hit", 0xe3f4eebf94ecf5c3ull}, {"orc", 0x8a4345945d6106deull},
+        {"promote", 0x87f6f018f19f3243ull},   {"push", 0xa65a6bc1734a86faull},
+        {"reaper", 0xa470c5596689428dull},    {"spawn", 0xa385f02402a2695dull},
+        {"staff", 0x9025eee5876c68d8ull},     {"step", 0x6c378969d1bd9eb9ull},
+        {"swap", 0x1c13fa2d10881487ull},      {"thump", 0x258cb49b0eb14d20ull},
+        {"twang", 0x4e86164a98c27b17ull},     {"warrior", 0x1fa8415865a04876ull},
+    };
+    for (const std::string& name : SoundBank::EffectNames()) {
+        SCOPED_TRACE(name);
+        const auto it = std::find_if(tuned.begin(), tuned.end(),
+                                     [&](const auto& entry) { return entry.first == name; });
+        ASSERT_NE(it, tuned.end());
+        EXPECT_EQ(SampleHash(SoundBank::Render(name).samples), it->second);
+    }
 }
 
 TEST(SoundBankTest, RegistersEveryEffectByName) {

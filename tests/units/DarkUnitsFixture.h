@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "UnitsFixture.h"
@@ -21,8 +20,8 @@ class DarkUnitsFixture : public UnitsFixture {
     // A Dark World unit that has been on the board since the floor began, made by the board.
     template <class T>
     T* Place(BoardPoint p) {
-        T* unit = Put<T>(KindOf<T>(), p);
-        if (!unit) ADD_FAILURE() << "the board made no " << ActorTypeName(KindOf<T>());
+        T* unit = Put<T>(T::kind, p);
+        if (!unit) ADD_FAILURE() << "the board made no " << ActorTypeName(T::kind);
         return unit;
     }
 
@@ -43,15 +42,4 @@ class DarkUnitsFixture : public UnitsFixture {
 
     using Points = std::vector<BoardPoint>;
     using Names = std::vector<std::string>;
-
-  private:
-    template <class T>
-    static constexpr ActorType KindOf() {
-        if constexpr (std::is_same_v<T, Barbarian>) return ActorType::Barbarian;
-        if constexpr (std::is_same_v<T, Weaver>) return ActorType::Weaver;
-        if constexpr (std::is_same_v<T, ForceMage>) return ActorType::ForceMage;
-        if constexpr (std::is_same_v<T, Lancer>) return ActorType::Lancer;
-        if constexpr (std::is_same_v<T, Reaper>) return ActorType::Reaper;
-        return ActorType::None;
-    }
 };
