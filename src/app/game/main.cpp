@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
     const auto options = ParseGameOptions(argc, argv, exitCode);
     if (!options) return exitCode;
 
-    const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir();
+    const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir("torvane");
     engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
 
     platform::SdlBackendConfig config;
