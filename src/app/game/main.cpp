@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: no window could be opened (see the log above)\n");
         return 1;
     }
-    e.SetBackend(backend.get());
+    e.AttachBackend(*backend);
 
     GameContent::Register(e, GameContent::DefaultAssetDir());
     // The music is made while the first frames run, not in the middle of one.
@@ -78,6 +78,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: could not write %s\n", options->screenshot->c_str());
         exitCode = 1;
     }
-    e.SetBackend(nullptr);
+    e.DetachBackend();
     return exitCode;
 }
