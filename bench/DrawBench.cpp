@@ -75,7 +75,7 @@ void BM_MatchScreenFrame(benchmark::State& state) {
         state.SkipWithError("no window");
         return;
     }
-    e.SetBackend(backend.get());
+    e.AttachBackend(*backend);
     e.CreateObject("Main Camera")->AddComponent<engine::Camera>();
 
     for (int i = 0; i < kCells; ++i) {
@@ -112,7 +112,7 @@ void BM_MatchScreenFrame(benchmark::State& state) {
     for (auto _ : state)
         e.Step(1.0f / 60);
     state.counters["textRenders"] = static_cast<double>(backend->drawer().texts().renders());
-    e.SetBackend(nullptr);
+    e.DetachBackend();
 }
 BENCHMARK(BM_MatchScreenFrame)->Unit(benchmark::kMillisecond);
 

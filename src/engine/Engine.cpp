@@ -11,8 +11,8 @@ namespace {
 Engine* current = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<Prefs> prefs, Backend* backend)
-    : prefs_(prefs ? std::move(prefs) : Prefs::InMemory()), backend_(backend) {
+Engine::Engine(std::unique_ptr<Prefs> prefs)
+    : prefs_(prefs ? std::move(prefs) : Prefs::InMemory()) {
     current = this;
 }
 
@@ -202,7 +202,7 @@ void Engine::Step(float realSeconds) {
     ++time.frameCount;
     routines.BeginFrame(time);
 
-    if (backend_) backend_->PollInput(*this, inputFeed);
+    backend_->PollInput(*this, inputFeed);
     input.BeginFrame(inputFeed);
     StartNewComponents();
     ui.Step(*this);
@@ -212,7 +212,7 @@ void Engine::Step(float realSeconds) {
     for (AudioSource* source : FindObjectsOfType<AudioSource>())
         source->Advance(dt);
     EndOfFrame();
-    if (backend_) backend_->Present(*this);
+    backend_->Present(*this);
 }
 
 void Engine::Quit() {

@@ -13,6 +13,7 @@
 #include "engine/Routines.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
@@ -31,7 +32,7 @@ using SceneBuilder = std::function<void(Engine&)>;
 // reached through Current().
 class Engine {
   public:
-    explicit Engine(std::unique_ptr<Prefs> prefs = nullptr, Backend* backend = nullptr);
+    explicit Engine(std::unique_ptr<Prefs> prefs = nullptr);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
@@ -50,8 +51,11 @@ class Engine {
 
     Prefs& prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<Prefs> prefs);
-    Backend* backend() const { return backend_; }
-    void SetBackend(Backend* backend) { backend_ = backend; }
+    // The platform the game talks to: the attached one, else the engine's own headless one.
+    Backend& backend() const { return *backend_; }
+    // Not owned: detach it before it is destroyed.
+    void AttachBackend(Backend& backend) { backend_ = &backend; }
+    void DetachBackend() { backend_ = &headless_; }
 
     GameObject* CreateObject(std::string name, Transform* parent = nullptr);
     // Takes effect at the end of the frame.
@@ -108,7 +112,8 @@ class Engine {
     void SwapScene();
 
     std::unique_ptr<Prefs> prefs_;
-    Backend* backend_;
+    HeadlessBackend headless_;
+    Backend* backend_ = &headless_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // creation order
     std::vector<Ref<Component>> pendingComponentRemovals_;

@@ -27,9 +27,10 @@ class InputFeed {
     std::map<std::string, float> axes_;
 };
 
-// The per-frame input snapshot. Pointer positions are in screen pixels of the 1280 x 720
-// virtual screen, origin bottom left, y up. Button 0 is the primary (touch too), 1 the
-// secondary.
+// The per-frame input snapshot. Pointer positions are in units of the virtual screen
+// (Engine::screen, 1280 x 720), origin bottom left, y up, whatever the window's size. Button 0
+// is the primary (the first finger too), 1 the secondary. A press and release that both came
+// between two frames reads as down on the first, up on the next.
 class Input {
   public:
     void BeginFrame(InputFeed& feed);
@@ -39,11 +40,13 @@ class Input {
     bool GetMouseButton(int button) const { return Valid(button) && held_[button]; }
     bool GetMouseButtonUp(int button) const { return Valid(button) && up_[button]; }
 
+    // Keys by name: letters and digits as themselves ("R", "7"), the others by a word ("Escape",
+    // "Return", "Left", "F10").
     bool GetKeyDown(const std::string& name) const { return keysDown_.contains(name); }
     bool GetKey(const std::string& name) const { return keysHeld_.contains(name); }
     bool GetKeyUp(const std::string& name) const { return keysUp_.contains(name); }
 
-    // The virtual buttons "Submit", "Cancel" and "Menu".
+    // The virtual buttons "Submit", "Cancel", "Menu" and "Help".
     bool GetButtonDown(const std::string& name) const { return buttonsDown_.contains(name); }
     bool GetButton(const std::string& name) const { return buttonsHeld_.contains(name); }
     bool GetButtonUp(const std::string& name) const { return buttonsUp_.contains(name); }

@@ -305,8 +305,8 @@ class DataDirTest : public ::testing::TestWithParam<DataDirCase> {
 TEST_P(DataDirTest, FollowsXdgDataHomeOnlyWhenItIsAbsolute) {
     setenv("HOME", "/home/player", 1);
     Restore("XDG_DATA_HOME", GetParam().xdg);
-    EXPECT_EQ(engine::DefaultDataDir(), fs::path(GetParam().expected));
-    EXPECT_EQ(engine::PrefsFileIn(engine::DefaultDataDir()),
+    EXPECT_EQ(engine::DefaultDataDir("torvane"), fs::path(GetParam().expected));
+    EXPECT_EQ(engine::PrefsFileIn(engine::DefaultDataDir("torvane")),
               fs::path(GetParam().expected) / "prefs.json");
 }
 

@@ -154,4 +154,49 @@ TEST_F(TweenTest, NestedTweenInSequenceRunsInItsSlot) {
     EXPECT_FALSE(s->IsActive());
 }
 
+TEST_F(TweenTest, AnAppendedTweenRunsOnlyInItsSequence) {
+    auto s = engine.tweens.NewSequence();
+    s->Pause();
+    s->Append(engine::DOLocalMove(transform, {100, 0, 0}, 0.5f));
+    Frames(30);
+    // Made playing by the shortcut, but the paused sequence holds it back.
+    EXPECT_FLOAT_EQ(transform.localPosition.x, 0);
+    EXPECT_TRUE(engine.tweens.TweensOf(&transform).empty());
+    EXPECT_EQ(engine.tweens.KillTarget(&transform), 0);
+    s->Play();
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(transform.localPosition.x, 100);
+    EXPECT_FALSE(s->IsActive());
+}
+
+TEST_F(TweenTest, ToMovesAnyValueThatCanBeMixed) {
+    float value = 0;
+    engine::Color color = engine::Color::Black();
+    auto number = engine.tweens.To([&] { return value; }, [&](float v) { value = v; }, 4, 1);
+    auto tint = engine.tweens.To<engine::Color>(
+        [&] { return color; }, [&](engine::Color c) { color = c; }, engine::Color::White(), 1);
+    number->SetEase(engine::Ease::Linear);
+    tint->SetEase(engine::Ease::Linear);
+    Seconds(0.5f);
+    EXPECT_NEAR(value, 2, 0.1f);
+    EXPECT_NEAR(color.r, 0.5f, 0.03f);
+    Seconds(0.6f);
+    EXPECT_FLOAT_EQ(value, 4);
+    EXPECT_EQ(color, engine::Color::White());
+}
+
+TEST(TweenLifetimeTest, ATweenHeldPastItsEngineIsDeadAndStaysQuiet) {
+    engine::TweenHandle kept;
+    {
+        engine::Engine e;
+        engine::GameObject* o = e.CreateObject("mover");
+        kept = engine::DOLocalMove(o->transform(), {100, 0, 0}, 1);
+        e.Step(1.0f / 60);
+    }
+    EXPECT_FALSE(kept->IsActive());
+    kept->Play();
+    kept->Goto(0.5f, true);
+    EXPECT_FALSE(kept->IsActive());
+}
+
 }  // namespace

@@ -50,14 +50,14 @@ class WindowFixture : public ::testing::Test {
         config.audio = audio;
         backend = platform::SdlBackend::Create(engine.prefs(), config);
         ASSERT_NE(backend, nullptr) << SDL_GetError();
-        engine.SetBackend(backend.get());
+        engine.AttachBackend(*backend);
 
         engine::GameObject* cam = engine.CreateObject("Main Camera");
         camera = cam->AddComponent<engine::Camera>();
         camera->backgroundColor = {0, 0, 0, 1};
     }
     void TearDown() override {
-        engine.SetBackend(nullptr);
+        engine.DetachBackend();
         backend.reset();
         engine::LogEvents::Unsubscribe(listener_);
         for (const auto& [name, value] : savedEnv_) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include "WindowFixture.h"
@@ -197,6 +198,30 @@ TEST_F(WindowTest, LetterboxedWhenTheWindowChangesShape) {
     EXPECT_TRUE(engine.input.GetMouseButtonDown(0));
     EXPECT_FLOAT_EQ(engine.input.mousePosition().x, 640);
     EXPECT_FLOAT_EQ(engine.input.mousePosition().y, 260);
+}
+
+TEST_F(WindowTest, TheGameAsksTheEngineForTheDisplayAndTheWindow) {
+    engine::Backend& platform = engine.backend();
+    ASSERT_EQ(&platform, backend.get());
+    const std::vector<engine::DisplayMode> modes = platform.DisplayModes();
+    ASSERT_FALSE(modes.empty());
+    for (size_t i = 0; i < modes.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GT(modes[i].width, 0);
+        EXPECT_GT(modes[i].height, 0);
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), modes[i]), 1);
+    }
+
+    platform.SetWindowMode({800, 600, false});
+    EXPECT_EQ(platform.GetWindowMode(), (engine::WindowMode{800, 600, false}));
+    Fill({0, 0, 0}, {40, 40}, {1, 0, 0, 1});
+    Frame();
+    Capture();
+    ASSERT_EQ(width, 800);
+    ASSERT_EQ(height, 600);
+    // The screen is fitted to the new size: 40 units are 25 pixels now.
+    EXPECT_TRUE(Near(At(400, 300), kRed)) << At(400, 300);
+    EXPECT_TRUE(Near(At(416, 300), kBlack)) << At(416, 300);
 }
 
 TEST_F(WindowTest, DeviceEventsReachTheEngineAndClosingQuits) {

@@ -29,7 +29,7 @@ std::unique_ptr<engine::Prefs> OpenStore(const std::optional<std::filesystem::pa
 
 GameSession::GameSession(const Settings& settings) {
     if (settings.seed) Helpers::Seed(*settings.seed);
-    engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile), &backend_);
+    engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile));
     GameContent::Register(
         *engine_, settings.assetDir.empty() ? GameContent::DefaultAssetDir() : settings.assetDir);
     // The game's start-up scene does nothing but open the main menu.

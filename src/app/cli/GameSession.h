@@ -9,7 +9,6 @@
 #include "app/cli/LogCollector.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
-#include "engine/headless/HeadlessBackend.h"
 
 // The game with no window: one engine on the headless backend with the game's content,
 // advanced in frames of 1/60 s and fed input the way a device would feed it.
@@ -62,7 +61,6 @@ class GameSession {
     void WatchScene();
 
     LogCollector log_;
-    engine::HeadlessBackend backend_;
     std::unique_ptr<engine::Engine> engine_;
     // The oldest root object of the scene; it dies when the scene is swapped out.
     engine::Ref<engine::GameObject> sceneMarker_;

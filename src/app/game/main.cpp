@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
     const auto options = ParseGameOptions(argc, argv, exitCode);
     if (!options) return exitCode;
 
-    const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir();
+    const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir("torvane");
     engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
 
     platform::SdlBackendConfig config;
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: no window could be opened (see the log above)\n");
         return 1;
     }
-    e.SetBackend(backend.get());
+    e.AttachBackend(*backend);
 
     GameContent::Register(e, GameContent::DefaultAssetDir());
     // The music is made while the first frames run, not in the middle of one.
@@ -66,6 +66,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: could not write %s\n", options->screenshot->c_str());
         exitCode = 1;
     }
-    e.SetBackend(nullptr);
+    e.DetachBackend();
     return exitCode;
 }

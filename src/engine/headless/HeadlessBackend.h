@@ -1,11 +1,35 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Backend.h"
 
 namespace engine {
 
 // No window, no device: input comes only from the engine's feed, nothing is drawn, and
-// sound plays silently (sources still advance with time, so playlists move on).
-class HeadlessBackend : public Backend {};
+// sound plays silently (sources still advance with time, so playlists move on). The display
+// offers the virtual screen's size; the window keeps whatever mode it was last given; links
+// are noted but never opened.
+class HeadlessBackend : public Backend {
+  public:
+    void PollInput(Engine&, InputFeed&) override {}
+    void Present(Engine&) override {}
+
+    std::vector<DisplayMode> DisplayModes() const override { return {{1280, 720}}; }
+    WindowMode GetWindowMode() const override { return window_; }
+    void SetWindowMode(const WindowMode& mode) override { window_ = mode; }
+    bool OpenLink(const std::string& url) override {
+        requestedLinks_.push_back(url);
+        return false;
+    }
+
+    // Every link asked for, oldest first.
+    const std::vector<std::string>& requestedLinks() const { return requestedLinks_; }
+
+  private:
+    WindowMode window_;
+    std::vector<std::string> requestedLinks_;
+};
 
 }  // namespace engine

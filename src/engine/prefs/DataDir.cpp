@@ -10,8 +10,6 @@ namespace engine {
 
 namespace {
 
-constexpr const char* APP_DIR = "torvane";
-
 std::filesystem::path AbsoluteFromEnv(const char* name) {
     const char* value = std::getenv(name);
     if (!value || !*value) return {};
@@ -28,12 +26,12 @@ std::filesystem::path HomeDir() {
 
 }  // namespace
 
-std::filesystem::path DefaultDataDir() {
-    if (auto xdg = AbsoluteFromEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / APP_DIR;
+std::filesystem::path DefaultDataDir(const std::string& appName) {
+    if (auto xdg = AbsoluteFromEnv("XDG_DATA_HOME"); !xdg.empty()) return xdg / appName;
     auto home = HomeDir();
     // With no home at all, keep the data next to where the game was started.
-    if (home.empty()) return std::filesystem::path(APP_DIR);
-    return home / ".local" / "share" / APP_DIR;
+    if (home.empty()) return std::filesystem::path(appName);
+    return home / ".local" / "share" / appName;
 }
 
 std::filesystem::path PrefsFileIn(const std::filesystem::path& dir) {

@@ -2,11 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/tween/TweenManager.h"
+
 namespace engine {
 
 Sequence& Sequence::Append(const TweenHandle& tween) {
     if (!tween) return *this;
-    tween->nested_ = true;
+    // From now on it runs only in its slot here, never on its own as well.
+    if (tween->runBy_ == RunBy::Manager) tween->manager_->Release(*tween);
+    tween->runBy_ = RunBy::Sequence;
     tween->playing_ = true;
     items_.push_back({duration_, tween, nullptr});
     duration_ += tween->Duration(true);

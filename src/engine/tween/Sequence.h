@@ -7,7 +7,8 @@
 
 namespace engine {
 
-// Tweens, callbacks and pauses one after another. Nested tweens are driven by the sequence.
+// Tweens, callbacks and pauses one after another. An appended tween belongs to the sequence:
+// the sequence alone runs it, in its slot.
 class Sequence : public Tween {
   public:
     Sequence() { ease_ = Ease::Linear; }

@@ -112,36 +112,36 @@ class PunchScaleTween : public Tween {
 }  // namespace
 
 std::shared_ptr<Tweener<Vec3>> DOMove(Transform& t, Vec3 world, float duration) {
-    auto tween = Manager().ToVector([&t] { return t.position(); },
-                                    [&t](Vec3 v) { t.SetPosition(v); }, world, duration);
+    auto tween = Manager().To([&t] { return t.position(); }, [&t](Vec3 v) { t.SetPosition(v); },
+                              world, duration);
     tween->SetTarget(&t);
     return tween;
 }
 
 std::shared_ptr<Tweener<Vec3>> DOLocalMove(Transform& t, Vec3 local, float duration) {
-    auto tween = Manager().ToVector([&t] { return t.localPosition; },
-                                    [&t](Vec3 v) { t.localPosition = v; }, local, duration);
+    auto tween = Manager().To([&t] { return t.localPosition; },
+                              [&t](Vec3 v) { t.localPosition = v; }, local, duration);
     tween->SetTarget(&t);
     return tween;
 }
 
 std::shared_ptr<Tweener<Vec3>> DOScale(Transform& t, Vec3 scale, float duration) {
-    auto tween = Manager().ToVector([&t] { return t.localScale; },
-                                    [&t](Vec3 v) { t.localScale = v; }, scale, duration);
+    auto tween = Manager().To([&t] { return t.localScale; }, [&t](Vec3 v) { t.localScale = v; },
+                              scale, duration);
     tween->SetTarget(&t);
     return tween;
 }
 
 std::shared_ptr<Tweener<Color>> DOColor(SpriteRenderer& r, Color color, float duration) {
-    auto tween = Manager().ToColor([&r] { return r.color; }, [&r](Color c) { r.color = c; }, color,
-                                   duration);
+    auto tween =
+        Manager().To([&r] { return r.color; }, [&r](Color c) { r.color = c; }, color, duration);
     tween->SetTarget(&r);
     return tween;
 }
 
 std::shared_ptr<Tweener<Color>> DOColor(TextMesh& text, Color color, float duration) {
-    auto tween = Manager().ToColor([&text] { return text.color; },
-                                   [&text](Color c) { text.color = c; }, color, duration);
+    auto tween = Manager().To([&text] { return text.color; }, [&text](Color c) { text.color = c; },
+                              color, duration);
     tween->SetTarget(&text);
     return tween;
 }
@@ -149,17 +149,15 @@ std::shared_ptr<Tweener<Color>> DOColor(TextMesh& text, Color color, float durat
 std::shared_ptr<Tween> DOShakePosition(Transform& t, float duration, float strength, int vibrato,
                                        float randomness, bool snapping, bool fadeOut) {
     auto tween =
-        std::make_shared<ShakeTween>(t, duration, strength, vibrato, randomness, snapping, fadeOut);
+        Manager().Make<ShakeTween>(t, duration, strength, vibrato, randomness, snapping, fadeOut);
     tween->SetTarget(&t);
-    Manager().Add(tween);
     return tween;
 }
 
 std::shared_ptr<Tween> DOPunchScale(Transform& t, Vec3 punch, float duration, int vibrato,
                                     float elasticity) {
-    auto tween = std::make_shared<PunchScaleTween>(t, punch, duration, vibrato, elasticity);
+    auto tween = Manager().Make<PunchScaleTween>(t, punch, duration, vibrato, elasticity);
     tween->SetTarget(&t);
-    Manager().Add(tween);
     return tween;
 }
 

@@ -12,7 +12,8 @@ class SpriteRenderer;
 class TextMesh;
 class Tween;
 
-// Tweens of common properties, bound to their object and started in the engine's manager.
+// Tweens of common properties, bound to their object, made by the engine's manager and so
+// playing from its next update.
 std::shared_ptr<Tweener<Vec3>> DOMove(Transform& t, Vec3 world, float duration);
 std::shared_ptr<Tweener<Vec3>> DOLocalMove(Transform& t, Vec3 local, float duration);
 std::shared_ptr<Tweener<Vec3>> DOScale(Transform& t, Vec3 scale, float duration);

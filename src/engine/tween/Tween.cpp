@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/tween/TweenManager.h"
+
 namespace engine {
 
 Tween& Tween::SetEase(Ease ease) {
@@ -29,7 +31,6 @@ Tween& Tween::SetAutoKill(bool autoKill) {
 Tween& Tween::SetTarget(const Object* target) {
     target_ = target;
     hasTarget_ = target != nullptr;
-    targetLife_ = target ? target->LifeToken() : std::weak_ptr<const void>();
     return *this;
 }
 
@@ -44,7 +45,9 @@ Tween& Tween::OnComplete(std::function<void()> action) {
 }
 
 void Tween::Play() {
-    if (!killed_) playing_ = true;
+    if (killed_) return;
+    playing_ = true;
+    if (runBy_ == RunBy::Nobody && manager_) manager_->Run(shared_from_this());
 }
 
 void Tween::Pause() {
@@ -127,7 +130,11 @@ void Tween::Goto(float time, bool andPlay) {
     complete_ = false;
     // What lies behind the new time counts as passed, so no callback fires for it later.
     Seek(time, false);
-    playing_ = andPlay;
+    if (andPlay) {
+        Play();
+    } else {
+        playing_ = false;
+    }
     if (std::isfinite(total) && time >= total) Finish();
 }
 

@@ -8,12 +8,17 @@
 
 namespace engine {
 
+class TweenManager;
+
 enum class LoopType { Restart, Yoyo };
 
-// One animation over time, made through TweenManager or the shortcuts and played from the
-// next update on. Start values are read when the tween first runs. A tweener's default ease
-// is OutQuad, a sequence's Linear.
-class Tween {
+// One animation over time. Start values are read when the tween first runs. A tweener's
+// default ease is OutQuad, a sequence's Linear.
+//
+// Who runs it is plain: a tween made by TweenManager (or a shortcut) is played at once and so
+// runs in that manager's set from the next update on; appended to a sequence, it leaves that
+// set and runs only in its slot of the sequence.
+class Tween : public std::enable_shared_from_this<Tween> {
   public:
     virtual ~Tween() = default;
 
@@ -28,6 +33,7 @@ class Tween {
     Tween& OnUpdate(std::function<void()> action);
     Tween& OnComplete(std::function<void()> action);
 
+    // Resumes it; a tween that no manager runs yet joins the set of the one that made it.
     void Play();
     void Pause();
     // Stops it for good; with complete, it first jumps to the end and runs on-complete.
@@ -45,8 +51,8 @@ class Tween {
     bool unscaled() const { return unscaled_; }
     float Duration(bool includeLoops = true) const;
     float Elapsed(bool includeLoops = true) const;
-    bool BoundTo(const Object* object) const { return hasTarget_ && target_ == object; }
-    bool TargetGone() const { return hasTarget_ && targetLife_.expired(); }
+    bool BoundTo(const Object* object) const { return object && target_ == object; }
+    bool TargetGone() const { return hasTarget_ && !target_; }
 
   protected:
     friend class TweenManager;
@@ -75,16 +81,22 @@ class Tween {
     bool killed_ = false;
     bool complete_ = false;
     bool started_ = false;
-    bool nested_ = false;
     float elapsed_ = 0;
     // Cycle time last shown; below zero before the first showing.
     float shownCycleTime_ = -1;
     int shownCycle_ = 0;
-    const Object* target_ = nullptr;
-    std::weak_ptr<const void> targetLife_;
+    Ref<const Object> target_;
+    // A target reads as empty once destroyed; this tells that apart from never having one.
     bool hasTarget_ = false;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
+
+  private:
+    enum class RunBy { Nobody, Manager, Sequence };
+    // The manager that made it, reached only while the tween lives outside any sequence. A
+    // manager kills all it runs when it goes, so a tween never reaches one that is gone.
+    TweenManager* manager_ = nullptr;
+    RunBy runBy_ = RunBy::Nobody;
 };
 
 using TweenHandle = std::shared_ptr<Tween>;

@@ -4,38 +4,19 @@
 
 namespace engine {
 
-std::shared_ptr<Tweener<float>> TweenManager::To(std::function<float()> getter,
-                                                 std::function<void(float)> setter, float end,
-                                                 float duration) {
-    auto t = std::make_shared<Tweener<float>>(std::move(getter), std::move(setter), end, duration);
-    Add(t);
-    return t;
+TweenManager::~TweenManager() {
+    // What the game still holds must not reach back into a manager that is gone.
+    KillAll();
 }
 
-std::shared_ptr<Tweener<Color>> TweenManager::ToColor(std::function<Color()> getter,
-                                                      std::function<void(Color)> setter, Color end,
-                                                      float duration) {
-    auto t = std::make_shared<Tweener<Color>>(std::move(getter), std::move(setter), end, duration);
-    Add(t);
-    return t;
+void TweenManager::Run(TweenHandle tween) {
+    tween->runBy_ = Tween::RunBy::Manager;
+    active_.push_back(std::move(tween));
 }
 
-std::shared_ptr<Tweener<Vec3>> TweenManager::ToVector(std::function<Vec3()> getter,
-                                                      std::function<void(Vec3)> setter, Vec3 end,
-                                                      float duration) {
-    auto t = std::make_shared<Tweener<Vec3>>(std::move(getter), std::move(setter), end, duration);
-    Add(t);
-    return t;
-}
-
-std::shared_ptr<Sequence> TweenManager::NewSequence() {
-    auto s = std::make_shared<Sequence>();
-    Add(s);
-    return s;
-}
-
-void TweenManager::Add(const TweenHandle& tween) {
-    if (tween) active_.push_back(tween);
+void TweenManager::Release(Tween& tween) {
+    tween.runBy_ = Tween::RunBy::Nobody;
+    std::erase_if(active_, [&](const TweenHandle& t) { return t.get() == &tween; });
 }
 
 int TweenManager::KillTarget(const Object* target, bool complete) {
@@ -56,6 +37,7 @@ int TweenManager::KillAll() {
             t->Kill(false);
             ++killed;
         }
+        t->runBy_ = Tween::RunBy::Nobody;
     }
     active_.clear();
     return killed;
@@ -64,14 +46,14 @@ int TweenManager::KillAll() {
 std::vector<TweenHandle> TweenManager::TweensOf(const Object* target) const {
     std::vector<TweenHandle> out;
     for (const auto& t : active_) {
-        if (t->IsActive() && !t->nested_ && t->BoundTo(target)) out.push_back(t);
+        if (t->IsActive() && t->BoundTo(target)) out.push_back(t);
     }
     return out;
 }
 
 bool TweenManager::HasFinitePlaying() const {
     return std::any_of(active_.begin(), active_.end(), [](const TweenHandle& t) {
-        return !t->nested_ && t->IsPlaying() && !t->IsInfinite() && !t->TargetGone();
+        return t->IsPlaying() && !t->IsInfinite() && !t->TargetGone();
     });
 }
 
@@ -79,7 +61,8 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Tweens made during this update start on the next one.
     const std::vector<TweenHandle> running = active_;
     for (const auto& t : running) {
-        if (t->nested_ || !t->IsActive()) continue;
+        // Appended to a sequence by an earlier tween's callback: the sequence runs it now.
+        if (t->runBy_ != Tween::RunBy::Manager || !t->IsActive()) continue;
         if (t->TargetGone()) {
             t->killed_ = true;  // quietly: no callbacks
             continue;
@@ -87,7 +70,11 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
         if (!t->playing_) continue;
         t->Advance(t->unscaled() ? unscaledDt : scaledDt, true);
     }
-    std::erase_if(active_, [](const TweenHandle& t) { return t->nested_ || !t->IsActive(); });
+    std::erase_if(active_, [](const TweenHandle& t) {
+        if (t->IsActive()) return false;
+        t->runBy_ = Tween::RunBy::Nobody;
+        return true;
+    });
 }
 
 }  // namespace engine

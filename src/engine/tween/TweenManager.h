@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Math.h"
@@ -10,21 +12,38 @@
 
 namespace engine {
 
-// Owns the running tweens and advances them once a frame.
+// The value a To tween moves: the T asked for, else what the getter returns.
+template <class T, class Getter>
+using TweenValue =
+    std::conditional_t<std::is_void_v<T>, std::decay_t<std::invoke_result_t<Getter&>>, T>;
+
+// Runs the tweens it has made (those not handed to a sequence), once a frame.
 class TweenManager {
   public:
-    std::shared_ptr<Tweener<float>> To(std::function<float()> getter,
-                                       std::function<void(float)> setter, float end,
-                                       float duration);
-    std::shared_ptr<Tweener<Color>> ToColor(std::function<Color()> getter,
-                                            std::function<void(Color)> setter, Color end,
-                                            float duration);
-    std::shared_ptr<Tweener<Vec3>> ToVector(std::function<Vec3()> getter,
-                                            std::function<void(Vec3)> setter, Vec3 end,
-                                            float duration);
-    std::shared_ptr<Sequence> NewSequence();
-    // Takes a tween made elsewhere (shakes, punches) into the running set.
-    void Add(const TweenHandle& tween);
+    TweenManager() = default;
+    ~TweenManager();
+    TweenManager(const TweenManager&) = delete;
+    TweenManager& operator=(const TweenManager&) = delete;
+
+    // A tween of any kind, made playing: it runs from the next update on.
+    template <class T, class... Args>
+    std::shared_ptr<T> Make(Args&&... args) {
+        auto tween = std::make_shared<T>(std::forward<Args>(args)...);
+        tween->manager_ = this;
+        tween->Play();
+        return tween;
+    }
+
+    // Moves any value Lerp can mix (float, Color, Vec3) from what getter reads to end.
+    template <class T = void, class Getter>
+    std::shared_ptr<Tweener<TweenValue<T, Getter>>> To(
+        Getter getter, std::function<void(TweenValue<T, Getter>)> setter, TweenValue<T, Getter> end,
+        float duration) {
+        using V = TweenValue<T, Getter>;
+        return Make<Tweener<V>>(std::function<V()>(std::move(getter)), std::move(setter), end,
+                                duration);
+    }
+    std::shared_ptr<Sequence> NewSequence() { return Make<Sequence>(); }
 
     // Returns how many were killed.
     int KillTarget(const Object* target, bool complete = false);
@@ -38,6 +57,12 @@ class TweenManager {
     void Update(float scaledDt, float unscaledDt);
 
   private:
+    friend class Tween;
+    friend class Sequence;
+
+    void Run(TweenHandle tween);
+    void Release(Tween& tween);
+
     std::vector<TweenHandle> active_;
 };
 

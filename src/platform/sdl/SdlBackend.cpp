@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -146,48 +147,36 @@ DisplayLimits SdlBackend::Limits() const {
     limits.known = true;
     limits.desktop = {desktop.w, desktop.h};
     limits.usable = {usable.w, usable.h};
-    for (const DisplayResolution& r : DisplayResolutions())
-        limits.modes.push_back({r.width, r.height});
+    for (const engine::DisplayMode& m : DisplayModes())
+        limits.modes.push_back({m.width, m.height});
     return limits;
 }
 
-std::vector<DisplayResolution> SdlBackend::DisplayResolutions() const {
-    std::vector<DisplayResolution> out;
+std::vector<engine::DisplayMode> SdlBackend::DisplayModes() const {
+    std::vector<engine::DisplayMode> out;
     const int display = DisplayIndex();
     const int count = SDL_GetNumDisplayModes(display);
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(display, i, &mode) == 0) {
-            out.push_back({mode.w, mode.h, mode.refresh_rate});
-        }
+        if (SDL_GetDisplayMode(display, i, &mode) != 0 || mode.w <= 0 || mode.h <= 0) continue;
+        const engine::DisplayMode size{mode.w, mode.h};
+        if (std::find(out.begin(), out.end(), size) == out.end()) out.push_back(size);
     }
+    // The offscreen and dummy displays have no size of their own: they take any, so offer
+    // the default one, as the headless backend does.
+    if (out.empty()) out.push_back({kDefaultWindow.width, kDefaultWindow.height});
     return out;
 }
 
-DisplayResolution SdlBackend::CurrentDisplayResolution() const {
-    SDL_DisplayMode mode;
-    if (SDL_GetDesktopDisplayMode(DisplayIndex(), &mode) != 0) return {};
-    return {mode.w, mode.h, mode.refresh_rate};
+engine::WindowMode SdlBackend::GetWindowMode() const {
+    engine::WindowMode mode;
+    SDL_GetWindowSize(window_, &mode.width, &mode.height);
+    mode.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+    return mode;
 }
 
-int SdlBackend::windowWidth() const {
-    int w = 0;
-    SDL_GetWindowSize(window_, &w, nullptr);
-    return w;
-}
-
-int SdlBackend::windowHeight() const {
-    int h = 0;
-    SDL_GetWindowSize(window_, nullptr, &h);
-    return h;
-}
-
-bool SdlBackend::isFullscreen() const {
-    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
-    StoredWindow wanted{width, height, fullscreen ? 1 : 0};
+void SdlBackend::SetWindowMode(const engine::WindowMode& mode) {
+    const StoredWindow wanted{mode.width, mode.height, mode.fullscreen ? 1 : 0};
     const WindowRequest request = ChooseWindow(wanted, ScreenModeOverride::FromPrefs, Limits());
     if (!request.warning.empty()) Log(request.warning, engine::LogType::Warning);
     if (request.fullscreen) {
@@ -198,14 +187,27 @@ void SdlBackend::SetResolution(int width, int height, bool fullscreen) {
         if (SDL_GetClosestDisplayMode(DisplayIndex(), &want, &closest)) {
             SDL_SetWindowDisplayMode(window_, &closest);
             SDL_SetWindowSize(window_, closest.w, closest.h);
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN);
+            Fullscreen(SDL_WINDOW_FULLSCREEN);
         } else {
-            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            Fullscreen(SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
     } else {
-        SDL_SetWindowFullscreen(window_, 0);
+        Fullscreen(0);
         SDL_SetWindowSize(window_, request.size.width, request.size.height);
     }
+}
+
+void SdlBackend::Fullscreen(Uint32 flags) {
+    if (SDL_SetWindowFullscreen(window_, flags) != 0) {
+        Log(std::string("The window's full-screen mode could not be changed: ") + SDL_GetError(),
+            engine::LogType::Warning);
+    }
+}
+
+bool SdlBackend::OpenLink(const std::string& url) {
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    Log("The link " + url + " could not be opened: " + SDL_GetError(), engine::LogType::Warning);
+    return false;
 }
 
 void SdlBackend::UpdateGeometry(const engine::Engine& engine) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -39,15 +40,13 @@ class SdlBackend : public engine::Backend {
     // Draws the scene as the last Present showed it and writes it as a PNG file.
     bool SaveScreenshot(const engine::Engine& engine, const std::filesystem::path& file);
 
-    // The display's modes, in SDL's order (largest first); its current (desktop) mode.
-    std::vector<DisplayResolution> DisplayResolutions() const;
-    DisplayResolution CurrentDisplayResolution() const;
-    int windowWidth() const;
-    int windowHeight() const;
-    bool isFullscreen() const;
+    // The display's modes, largest first, each size once (SDL lists one per refresh rate).
+    std::vector<engine::DisplayMode> DisplayModes() const override;
+    engine::WindowMode GetWindowMode() const override;
     // Full screen picks the display's closest mode; a window that would not fit the display
     // is shrunk to fit, with a warning.
-    void SetResolution(int width, int height, bool fullscreen);
+    void SetWindowMode(const engine::WindowMode& mode) override;
+    bool OpenLink(const std::string& url) override;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -62,6 +61,7 @@ class SdlBackend : public engine::Backend {
     bool Open(const engine::Prefs& prefs, const SdlBackendConfig& config);
     void UpdateGeometry(const engine::Engine& engine);
     DisplayLimits Limits() const;
+    void Fullscreen(Uint32 flags);
     int DisplayIndex() const;
 
     bool videoStarted_ = false;

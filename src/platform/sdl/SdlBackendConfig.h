@@ -20,11 +20,4 @@ struct SdlBackendConfig {
     bool audio = true;
 };
 
-struct DisplayResolution {
-    int width = 0;
-    int height = 0;
-    int refreshRate = 0;
-    friend bool operator==(const DisplayResolution&, const DisplayResolution&) = default;
-};
-
 }  // namespace platform
