@@ -32,6 +32,10 @@ bool Actor::IsPurple() {
     return false;
 }
 
+const char* Actor::MoveSound(const KorrinCell&) const {
+    return isEnemy ? nullptr : "step";
+}
+
 Actor* Actor::SetCell(KorrinCell* newCell) {
     cell = newCell;
     transform().SetParent(&newCell->transform());
@@ -122,10 +126,8 @@ void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
     board->previousCell = oldCell;
     if (newCell != oldCell) {
         Actor* mover = oldCell->actor.get();
-        if (mover && mover->type == ActorType::Cavalry && newCell->hasEnemyUnit()) {
-            SoundManager::Instance()->PlaySound("heavy-hit");
-        } else if (!oldCell->hasEnemyUnit()) {
-            SoundManager::Instance()->PlaySound("step");
+        if (const char* sound = mover ? mover->MoveSound(*newCell) : "step") {
+            SoundManager::Instance()->PlaySound(sound);
         }
         if (mover) {
             newCell->SetActor(mover);
@@ -136,7 +138,7 @@ void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
     }
     board->Deselect(false);
     Actor* now = newCell->actor.get();
-    if (auto* attacker = dynamic_cast<Attacker*>(now)) {
+    if (Attacker* attacker = now ? now->AsAttacker() : nullptr) {
         attacker->Attack();
     } else {
         AttacksDone();
@@ -171,7 +173,7 @@ void Actor::Kill() {
             engine::DOShakePosition(t, 1, 50, 10, 90)->SetUpdate(true);
         }
     }
-    if (auto* enemy = dynamic_cast<Enemy*>(this)) {
+    if (Enemy* enemy = AsEnemy()) {
         RankLadder::IncrementStat(StatType::EnemyKilled);
         enemy->DeathEffect();
     }

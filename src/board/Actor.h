@@ -12,6 +12,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "support/ActorType.h"
 
+class Attacker;
+class Board;
+class Enemy;
 class KorrinCell;
 
 // Everything that stands on a cell: player units, enemies and board objects.
@@ -57,4 +60,29 @@ class Actor : public engine::Component {
     // A split Cube waits one phase and shows green meanwhile; other kinds never split.
     virtual bool ShowsSplitFirstTurn() const { return false; }
     virtual void ClearSplitFirstTurn() {}
+
+    // What the board and the match ask of a kind. Each kind answers for itself in its own
+    // file; the defaults are what most kinds do.
+    virtual Attacker* AsAttacker() { return nullptr; }
+    virtual Enemy* AsEnemy() { return nullptr; }
+    // A shot taken before any enemy moves, in board order.
+    virtual bool ShootsBeforeMoves() const { return false; }
+    virtual void ShootBeforeMoves() {}
+    // The enemy phase begins and ends.
+    virtual void EnemyPhaseStarts() {}
+    virtual void EnemyPhaseEnded() {}
+    // A helper's strikes may touch allies without asking first.
+    virtual bool IsHelper() const { return false; }
+    // Extra marks while its moves are lit, and on each cell its aimed blow would strike.
+    virtual void MarkMoves(Board&) {}
+    virtual void MarkStrike(Board&, KorrinCell&) {}
+    // The cells it marks while the player holds the pointer on point p; none for most.
+    virtual std::vector<BoardPoint> HoldPreview(BoardPoint) const { return {}; }
+    // Whether a blow can shove it to another cell, and a landing crush it.
+    virtual bool CanBePushed() const { return true; }
+    virtual bool CanBeCrushed() const { return !isShielded; }
+    // Whether a tutorial layout may crown it.
+    virtual bool CanBeCaptain() const { return true; }
+    // The sound of its step onto `target`; none for enemies, which move in silence.
+    virtual const char* MoveSound(const KorrinCell& target) const;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "board/BoardPoint.h"
 #include "support/ActorType.h"
 
 class Actor;
@@ -10,6 +13,8 @@ class KorrinCell;
 class ActorFactory {
   public:
     using Maker = Actor* (*)(KorrinCell&);
+    // Where a kind would rather start a floor, as offsets from the cell chosen for it.
+    using StartOffsets = std::vector<BoardPoint> (*)();
 
     // One past the highest kind number a maker can be registered for.
     static constexpr int kindLimit = 128;
@@ -17,7 +22,9 @@ class ActorFactory {
     ActorFactory() = delete;
 
     // Replaces any maker the kind had; a kind outside the table is logged and left out.
-    static void Register(ActorType kind, Maker make);
+    static void Register(ActorType kind, Maker make, StartOffsets offsets = nullptr);
     // None for a kind with no maker.
     static Actor* Create(ActorType kind, KorrinCell& cell);
+    // Empty for a kind that starts on the cell chosen for it.
+    static std::vector<BoardPoint> PreferredStartOffsets(ActorType kind);
 };

@@ -18,7 +18,8 @@
 #include "support/MonoExtensions.h"
 
 Attacker* Board::attacker() const {
-    return dynamic_cast<Attacker*>(attackerActor.get());
+    Actor* a = attackerActor.get();
+    return a ? a->AsAttacker() : nullptr;
 }
 
 void Board::Awake() {
@@ -125,7 +126,7 @@ void Board::AddActors() {
             Actor* a = ref.get();
             if (!a) continue;
             a->firstTurn = false;
-            if (auto* enemy = dynamic_cast<Enemy*>(a)) {
+            if (Enemy* enemy = a->AsEnemy()) {
                 for (BoardPoint p : enemy->GetEnemyAttacks()) {
                     KorrinCell* threatened = grid.At(p);
                     std::erase(unthreatenedCells, threatened);
@@ -157,11 +158,11 @@ void Board::AddActors() {
     Debug::Log("Generation Attempts: {0}", generationAttempts);
 }
 
-void Board::MakeCaptains(int count, bool skipBoxes) {
+void Board::MakeCaptains(int count, bool layoutRules) {
     for (int i = 0; i < count; ++i) {
         for (const auto& ref : units) {
             Actor* a = ref.get();
-            if (a && a->isEnemy && !a->isCaptain && !(skipBoxes && a->type == ActorType::Box)) {
+            if (a && a->isEnemy && !a->isCaptain && (!layoutRules || a->CanBeCaptain())) {
                 a->SetCaptain(false);
                 break;
             }
@@ -255,11 +256,9 @@ KorrinCell* Board::GetUnoccupiedCell() {
 Actor* Board::SpawnActorAtUnthreatenedCell(ActorType type) {
     // No open cell left is a gap in the rules; any free cell is better than none.
     KorrinCell* cell = unthreatenedCells.empty() ? GetUnoccupiedCell() : GetUnthreatenedCell();
-    if (type == ActorType::Cavalry) {
+    if (const auto offsets = ActorFactory::PreferredStartOffsets(type); !offsets.empty()) {
         std::vector<BoardPoint> options;
-        for (BoardPoint d :
-             {BoardPoint{0, 2}, BoardPoint{2, 0}, BoardPoint{0, -2}, BoardPoint{-2, 0},
-              BoardPoint{1, 1}, BoardPoint{-1, 1}, BoardPoint{-1, -1}, BoardPoint{1, -1}}) {
+        for (BoardPoint d : offsets) {
             const BoardPoint p = cell->point + d;
             if (Contains(p) && !grid.At(p)->isOccupied()) options.push_back(p);
         }

@@ -127,8 +127,12 @@ class Board : public Singleton<Board> {
     void ShowIcons(BoardPoint p);
     void ShowAttackIcons(Attacker* a, BoardPoint p);
     void ShowEnemyAttackIcons(BoardPoint p);
-    void ShowMirrorIcons(BoardPoint p);
+    void ShowHoldPreview(const std::vector<BoardPoint>& points);
     void RemoveIcons();
+    // A preview icon on a cell, kept in `icons` until the preview ends.
+    engine::SpriteRenderer* CreateIcon(KorrinCell* cell);
+    // A bare icon on a cell, owned by the caller.
+    engine::SpriteRenderer* CreateLooseIcon(KorrinCell& cell);
     void RemovePaladinIcons();
     void HighlightMoves(Actor* a);
     void RemoveHighlightedMoves();
@@ -144,8 +148,8 @@ class Board : public Singleton<Board> {
     void AddActorsForLevel(const Level& level);
     void BuildGridAnimation();
     void RemoveAllActors();
-    // Crowns the first `count` enemies in unit order that are not captains yet.
-    void MakeCaptains(int count, bool skipBoxes);
-    engine::SpriteRenderer* CreateIcon(KorrinCell* cell);
+    // Crowns the first `count` enemies in unit order that are not captains yet; a layout
+    // crowns only the kinds that may lead.
+    void MakeCaptains(int count, bool layoutRules);
     bool PopupOpen() const;
 };

@@ -192,27 +192,34 @@ void Board::SelectCell(KorrinCell* cell) {
 void Board::ShowIcons(BoardPoint p) {
     iconPoint = p;
     RemoveIcons();
-    const bool bandHasWizard = std::any_of(units.begin(), units.end(), [](const auto& ref) {
-        return ref && !ref->isEnemy && ref->type == ActorType::Wizard;
-    });
-    if (bandHasWizard) ShowMirrorIcons(p);
+    for (const auto& ref : units) {
+        if (!ref || ref->isEnemy) continue;
+        if (const auto marks = ref->HoldPreview(p); !marks.empty()) {
+            ShowHoldPreview(marks);
+            break;
+        }
+    }
     KorrinCell* c = grid.At(p);
     if (c && c->isOccupied() && c->hasEnemyUnit()) ShowEnemyAttackIcons(p);
 }
 
-engine::SpriteRenderer* Board::CreateIcon(KorrinCell* cell) {
+engine::SpriteRenderer* Board::CreateLooseIcon(KorrinCell& cell) {
     engine::Engine& e = engine::Engine::Current();
     engine::GameObject* object = e.resources.Instantiate(e, "Icon");
     if (!object) return nullptr;
-    object->transform().SetParent(&cell->transform(), false);
+    object->transform().SetParent(&cell.transform(), false);
     object->transform().localPosition = {0, 0, 0};
-    auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+    return object->GetComponent<engine::SpriteRenderer>();
+}
+
+engine::SpriteRenderer* Board::CreateIcon(KorrinCell* cell) {
+    engine::SpriteRenderer* renderer = cell ? CreateLooseIcon(*cell) : nullptr;
     if (renderer) icons.emplace_back(renderer);
     return renderer;
 }
 
-void Board::ShowMirrorIcons(BoardPoint p) {
-    for (BoardPoint q : {p, BoardPoint{width - 1 - p.x, height - 1 - p.y}}) {
+void Board::ShowHoldPreview(const std::vector<BoardPoint>& points) {
+    for (BoardPoint q : points) {
         KorrinCell* c = grid.At(q);
         if (!c) continue;
         if (auto* icon = CreateIcon(c)) icon->color = Constants::korrinPurple();
@@ -222,7 +229,8 @@ void Board::ShowMirrorIcons(BoardPoint p) {
 
 void Board::ShowEnemyAttackIcons(BoardPoint p) {
     KorrinCell* c = grid.At(p);
-    auto* enemy = c ? dynamic_cast<Enemy*>(c->actor.get()) : nullptr;
+    Actor* occupant = c ? c->actor.get() : nullptr;
+    Enemy* enemy = occupant ? occupant->AsEnemy() : nullptr;
     if (!enemy) return;
     for (BoardPoint q : enemy->GetEnemyAttacks()) {
         if (!Contains(q)) continue;
@@ -232,21 +240,14 @@ void Board::ShowEnemyAttackIcons(BoardPoint p) {
 
 void Board::ShowAttackIcons(Attacker* a, BoardPoint p) {
     if (!a) return;
-    const bool forceMage = attackerActor && attackerActor->type == ActorType::ForceMage;
+    Actor* striker = attackerActor.get();
     for (BoardPoint q : a->GetPointsToDamage(p)) {
         if (!Contains(q)) continue;
         KorrinCell* c = grid.At(q);
         auto* icon = CreateIcon(c);
         iconCells.push_back(c);
         if (icon && a->IsPurple()) icon->color = Constants::korrinPurple();
-        if (forceMage) {
-            if (auto* arrow = CreateIcon(c)) {
-                arrow->sprite = Helpers::GetSprite("plain-arrow");
-                arrow->color = Constants::korrinPurple();
-                arrow->transform().localEulerAngles.z =
-                    45 + 22.5f * static_cast<float>(icons.size());
-            }
-        }
+        if (striker) striker->MarkStrike(*this, *c);
     }
 }
 
@@ -273,21 +274,7 @@ void Board::HighlightMoves(Actor* a) {
     std::erase_if(highlightedPoints, [this](BoardPoint p) { return !Contains(p); });
     for (BoardPoint p : highlightedPoints)
         grid.At(p)->SetColor(Constants::korrinYellow(), 0);
-    if (a->type != ActorType::Paladin) return;
-    for (const auto& ref : units) {
-        Actor* other = ref.get();
-        if (!other || other->type != ActorType::Wizard || !other->cell) continue;
-        engine::Engine& e = engine::Engine::Current();
-        engine::GameObject* object = e.resources.Instantiate(e, "Icon");
-        if (!object) continue;
-        object->transform().SetParent(&other->cell->transform(), false);
-        object->transform().localPosition = {0, 0, 0};
-        if (auto* icon = object->GetComponent<engine::SpriteRenderer>()) {
-            icon->sprite = Helpers::GetSprite("interdiction");
-            icon->color = Constants::korrinRed();
-            paladinIcons.emplace_back(icon);
-        }
-    }
+    a->MarkMoves(*this);
 }
 
 void Board::RemoveHighlightedMoves() {
@@ -300,7 +287,7 @@ void Board::RemoveHighlightedMoves() {
 }
 
 bool Board::HighlightAttacks(Actor* a) {
-    auto* asAttacker = dynamic_cast<Attacker*>(a);
+    Attacker* asAttacker = a ? a->AsAttacker() : nullptr;
     if (!asAttacker) return false;
     attackerActor = a;
     attackPoints = asAttacker->GetPointsToAttack();
@@ -324,7 +311,5 @@ void Board::RemoveHighlightedAttacks() {
 
 bool Board::AttackerIsHelper() const {
     const Actor* a = attackerActor.get();
-    if (!a) return false;
-    return a->type == ActorType::Wizard || a->type == ActorType::ForceMage ||
-           a->type == ActorType::Reaper;
+    return a && a->IsHelper();
 }

@@ -17,6 +17,9 @@ class CellTerrain : public engine::Component {
     engine::Ref<KorrinCell> cell;
 
     virtual std::shared_ptr<engine::Sprite> GetSprite();
+    // A spawner takes a step of the enemy phase, after the shots and before the moves.
+    virtual bool IsSpawner() const { return false; }
+    virtual void StartTurn() {}
     void UpdateSprite();
     std::shared_ptr<engine::Sprite> GetSprite(const std::string& spriteName);
     CellTerrain* SetCell(KorrinCell* newCell);

@@ -6,5 +6,6 @@
 class ControlPoint : public CellTerrain {
   public:
     std::shared_ptr<engine::Sprite> GetSprite() override;
-    void StartTurn();
+    bool IsSpawner() const override { return true; }
+    void StartTurn() override;
 };

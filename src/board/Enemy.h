@@ -8,6 +8,7 @@
 // its death does.
 class Enemy : public Actor {
   public:
+    Enemy* AsEnemy() override { return this; }
     virtual void AutoMove();
     virtual std::vector<BoardPoint> GetEnemyAttacks();
     // What the kind does as it dies; most do nothing.

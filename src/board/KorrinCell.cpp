@@ -34,7 +34,7 @@ bool KorrinCell::hasEnemyUnit() const {
 
 bool KorrinCell::isMovable() const {
     const Actor* a = actor.get();
-    return !(a && (a->isShielded || a->type == ActorType::Barracks));
+    return !(a && !a->CanBeCrushed());
 }
 
 engine::Color KorrinCell::color() const {
@@ -184,7 +184,7 @@ void KorrinCell::AttackCell() {
 
 void KorrinCell::Push(BoardPoint dir) {
     Actor* a = actor.get();
-    if (!a || a->type == ActorType::ForceMage) return;
+    if (!a || !a->CanBePushed()) return;
     const BoardPoint target = Board::Instance()->grid.Wrap(point + dir);
     a->Move(target);
     if (!a->isEnemy) a->Refresh();

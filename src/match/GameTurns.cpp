@@ -4,19 +4,17 @@
 
 #include "board/Actor.h"
 #include "board/Board.h"
+#include "board/CellTerrain.h"
 #include "board/Constants.h"
-#include "board/ControlPoint.h"
+#include "board/Enemy.h"
 #include "board/KorrinCell.h"
 #include "engine/tween/Shortcuts.h"
 #include "match/Game.h"
+#include "match/GenerationValues.h"
 #include "match/RankManager.h"
 #include "progress/AchievementManager.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
-#include "units/Archer.h"
-#include "units/Beholder.h"
-#include "units/Dwarf.h"
-#include "units/Imp.h"
 
 void Game::ListenToBoard() {
     Board* board = Board::Instance();
@@ -130,17 +128,15 @@ void Game::EndTurn() {
     preMoveActors.clear();
     for (const auto& ref : std::vector<engine::Ref<Actor>>(board->units)) {
         Actor* a = ref.get();
-        if (a && a->isEnemy && (a->type == ActorType::Archer || a->type == ActorType::Beholder)) {
-            PreMoveAction(*a);
-        }
+        if (a && a->isEnemy && a->ShootsBeforeMoves()) PreMoveAction(*a);
     }
     for (const auto& ref : board->units) {
-        if (auto* imp = dynamic_cast<Imp*>(ref.get()); imp && imp->isEnemy) imp->CacheMoves();
+        if (Actor* a = ref.get(); a && a->isEnemy) a->EnemyPhaseStarts();
     }
     cellTerrainToCheck.clear();
     for (const auto& ref : board->terrain) {
-        auto* spawner = dynamic_cast<ControlPoint*>(ref.get());
-        if (!spawner) continue;
+        CellTerrain* spawner = ref.get();
+        if (!spawner || !spawner->IsSpawner()) continue;
         cellTerrainToCheck.emplace_back(spawner);
         enemyTurn->AppendCallback(IfAlive(*this, &Game::RunNextSpawner));
         enemyTurn->AppendInterval(Constants::ENEMY_MOVE_TIME);
@@ -173,22 +169,21 @@ void Game::RunNextSpawner() {
     if (cellTerrainToCheck.empty()) return;
     engine::Ref<CellTerrain> next = cellTerrainToCheck.front();
     cellTerrainToCheck.erase(cellTerrainToCheck.begin());
-    if (auto* s = dynamic_cast<ControlPoint*>(next.get())) s->StartTurn();
+    if (CellTerrain* spawner = next.get()) spawner->StartTurn();
 }
 
 void Game::FireNextPreMoveShot() {
     if (preMoveActors.empty()) return;
     engine::Ref<Actor> next = preMoveActors.front();
     preMoveActors.erase(preMoveActors.begin());
-    if (auto* archer = dynamic_cast<Archer*>(next.get())) archer->FireArrow();
-    if (auto* beholder = dynamic_cast<Beholder*>(next.get())) beholder->FireBeam();
+    if (Actor* shooter = next.get()) shooter->ShootBeforeMoves();
 }
 
 void Game::MoveNextEnemy() {
     if (enemiesToMove.empty()) return;
     engine::Ref<Actor> next = enemiesToMove.front();
     enemiesToMove.erase(enemiesToMove.begin());
-    auto* enemy = dynamic_cast<Enemy*>(next.get());
+    Enemy* enemy = next ? next->AsEnemy() : nullptr;
     if (enemy && !enemy->dying) enemy->AutoMove();
 }
 
@@ -207,7 +202,9 @@ void Game::EnemyTurnOver() {
         GameOver("All your torvane have fallen in battle.", false);
         return;
     }
-    Dwarf::RecheckBuffs();
+    for (const auto& ref : std::vector<engine::Ref<Actor>>(Board::Instance()->units)) {
+        if (Actor* a = ref.get()) a->EnemyPhaseEnded();
+    }
     for (const auto& ref : Board::Instance()->units) {
         if (Actor* a = ref.get()) {
             a->firstTurn = false;
@@ -249,9 +246,7 @@ void Game::UpdateInventory() {
 }
 
 ActorType Game::GetRandomOffensiveActorType() {
-    std::vector<ActorType> kinds =
-        settings().darkWorld ? std::vector<ActorType>{ActorType::Barbarian, ActorType::Weaver}
-                             : std::vector<ActorType>{ActorType::Warrior, ActorType::Cavalry};
+    std::vector<ActorType> kinds = GenerationValues::OffensiveKinds(settings().darkWorld);
     Helpers::Shuffle(kinds);
     return kinds.front();
 }

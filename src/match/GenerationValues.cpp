@@ -105,6 +105,11 @@ ActorType GenerationValues::MinPlayerUnitActorType(bool darkWorld) {
     return darkWorld ? ActorType::Barbarian : ActorType::Warrior;
 }
 
+std::vector<ActorType> GenerationValues::OffensiveKinds(bool darkWorld) {
+    if (darkWorld) return {ActorType::Barbarian, ActorType::Weaver};
+    return {ActorType::Warrior, ActorType::Cavalry};
+}
+
 ActorType GenerationValues::MaxPlayerUnitActorType(int rank, bool darkWorld) {
     const bool dark = darkWorld;
     if (rank <= 1) return dark ? ActorType::Weaver : ActorType::Cavalry;

@@ -44,6 +44,8 @@ class GenerationValues {
     // Every kind number from the world's first enemy to its last, in order.
     static std::vector<ActorType> EnemyKinds(bool darkWorld);
     static ActorType MinPlayerUnitActorType(bool darkWorld);
+    // The world's kinds that strike; a band left without one is given one of them.
+    static std::vector<ActorType> OffensiveKinds(bool darkWorld);
     static ActorType MaxPlayerUnitActorType(int rank, bool darkWorld);
     static ActorType MaxEnemyUnitActorType(int rank, bool darkWorld);
     static std::string NameActorType(ActorType type);

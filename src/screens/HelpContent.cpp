@@ -3,6 +3,38 @@
 #include "board/Constants.h"
 #include "support/Helpers.h"
 
+namespace {
+// The colours the kinds wear on the board, for their pictures in the help.
+engine::Color ImpTint() {
+    return Constants::korrinImp;
+}
+engine::Color GooTint() {
+    return Constants::korrinGrey;
+}
+engine::Color BrownTint() {
+    return Constants::korrinBrown;
+}
+engine::Color NinjaTint() {
+    return Helpers::Color255(90, 135, 135, 255);
+}
+engine::Color GhostTint() {
+    return engine::Color{1, 0, 1, 1} * 0.5f;
+}
+engine::Color BeholderTint() {
+    return Helpers::Color255(158, 81, 18, 255);
+}
+engine::Color CubeTint() {
+    return Constants::korrinGreen() * 1.5f;
+}
+engine::Color OverlordTint() {
+    return Helpers::Color255(159, 63, 63, 255);
+}
+// White on the board's cells; the overlay's pale page needs it dark.
+engine::Color BarracksTint() {
+    return {0.15f, 0.15f, 0.15f, 1};
+}
+}  // namespace
+
 const std::vector<HelpContent::Entry>& HelpContent::LightWorld() {
     static const std::vector<Entry> entries = {
         {ActorType::Warrior, "battle-axe",
@@ -26,30 +58,30 @@ const std::vector<HelpContent::Entry>& HelpContent::LightWorld() {
          "beside it, but never wizards.",
          false},
         {ActorType::Barracks, "prisoner",
-         "A prison holding one of your torvane. Destroy it to free a new unit on its square.",
-         true},
+         "A prison holding one of your torvane. Destroy it to free a new unit on its square.", true,
+         BarracksTint},
         {ActorType::Orc, "orc-head",
          "Steps one square up, down, left or right, cutting down any of your torvane it reaches.",
-         true},
+         true, Constants::korrinGreen},
         {ActorType::Imp, "imp-laugh",
          "Hops diagonally, 1 square or 2 if the first is empty, killing any unit where it lands.",
-         true},
+         true, ImpTint},
         {ActorType::Archer, "bowman",
          "Shoots the nearest unit in a straight line; enemies block its arrows. With no shot, it "
          "steps to an empty side square.",
-         true},
+         true, Constants::korrinYellow},
         {ActorType::Goo, "gooey-daemon",
          "Creeps and attacks like an orc. It turns purple, then on its next move splits into up "
          "to two more goos.",
-         true},
+         true, GooTint},
         {ActorType::Dwarf, "dwarf-face",
          "Moves one square any way, attacking units beside it. Shields the enemies next to it, "
          "but never other dwarves.",
-         true},
+         true, BrownTint},
         {ActorType::Box, "wooden-crate",
          "A crate that explodes when destroyed, striking all eight squares around it. Weavers and "
          "lancers are spared.",
-         true},
+         true, BrownTint},
     };
     return entries;
 }
@@ -79,27 +111,27 @@ const std::vector<HelpContent::Entry>& HelpContent::DarkWorld() {
         {ActorType::Box, "wooden-crate",
          "The Weaver's totem. When destroyed it explodes, striking the eight squares around it, "
          "but never weavers or lancers.",
-         true},
+         true, BrownTint},
         {ActorType::Ninja, "cloak-dagger",
          "Steps one square up, down, left or right, even over an edge, cutting down any of your "
          "torvane it reaches.",
-         true},
+         true, NinjaTint},
         {ActorType::Ghost, "ghost",
          "Hunts the nearest of your torvane until it falls, gliding 2 squares a turn over your "
          "units and killing the one it lands on.",
-         true},
+         true, GhostTint},
         {ActorType::Beholder, "behold",
          "Fires along its row and column before anything moves, killing your torvane and setting "
          "off totems. Then it drifts.",
-         true},
+         true, BeholderTint},
         {ActorType::Cube, "ice-cube",
          "Steps one square up, down, left or right, killing any unit it reaches. Destroyed, it "
          "splits into up to two cubes.",
-         true},
+         true, CubeTint},
         {ActorType::Overlord, "overlord-helm",
          "Moves one square any way, attacking units beside it. When it does not attack, it makes "
          "an enemy beside it a captain.",
-         true},
+         true, OverlordTint},
     };
     return entries;
 }
@@ -118,32 +150,6 @@ const HelpContent::Entry* HelpContent::Find(ActorType type) {
 }
 
 engine::Color HelpContent::Tint(const Entry& entry) {
-    switch (entry.type) {
-        case ActorType::Orc:
-            return Constants::korrinGreen();
-        case ActorType::Imp:
-            return Constants::korrinImp;
-        case ActorType::Archer:
-            return Constants::korrinYellow();
-        case ActorType::Goo:
-            return Constants::korrinGrey;
-        case ActorType::Dwarf:
-        case ActorType::Box:
-            return Constants::korrinBrown;
-        case ActorType::Ninja:
-            return Helpers::Color255(90, 135, 135, 255);
-        case ActorType::Ghost:
-            return engine::Color{1, 0, 1, 1} * 0.5f;
-        case ActorType::Beholder:
-            return Helpers::Color255(158, 81, 18, 255);
-        case ActorType::Cube:
-            return Constants::korrinGreen() * 1.5f;
-        case ActorType::Overlord:
-            return Helpers::Color255(159, 63, 63, 255);
-        case ActorType::Barracks:
-            // White on the board's cells; the overlay's pale page needs it dark.
-            return {0.15f, 0.15f, 0.15f, 1};
-        default:
-            return entry.isEnemy ? engine::Color::White() : Constants::playerColor();
-    }
+    if (entry.tint) return entry.tint();
+    return entry.isEnemy ? engine::Color::White() : Constants::playerColor();
 }

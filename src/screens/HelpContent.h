@@ -14,6 +14,9 @@ class HelpContent {
         std::string spriteName;
         std::string description;
         bool isEnemy = false;
+        // The kind's own colour, read when the picture is drawn (some differ by world); none
+        // for the band's colour on units and white on other pieces.
+        engine::Color (*tint)() = nullptr;
     };
 
     HelpContent() = delete;

@@ -20,6 +20,9 @@ class Archer : public Enemy {
 
     void AutoMove() override;
     std::vector<BoardPoint> GetEnemyAttacks() override;
+    // It looses its arrow before any enemy moves.
+    bool ShootsBeforeMoves() const override { return true; }
+    void ShootBeforeMoves() override { FireArrow(); }
     bool FireArrow();
     // Points the arrow at `to`, which lies in line with `from`.
     static void SetArrowRotation(engine::Transform& arrow, BoardPoint from, BoardPoint to);

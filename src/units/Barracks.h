@@ -14,4 +14,6 @@ class Barracks : public Enemy {
     void AutoMove() override {}
     std::vector<BoardPoint> GetEnemyAttacks() override { return {}; }
     void DeathEffect() override;
+    // The prison stands firm: no leap crushes it.
+    bool CanBeCrushed() const override { return false; }
 };

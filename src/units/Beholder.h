@@ -13,5 +13,8 @@ class Beholder : public Enemy {
 
     void AutoMove() override;
     std::vector<BoardPoint> GetEnemyAttacks() override;
+    // Its beam fires before any enemy moves.
+    bool ShootsBeforeMoves() const override { return true; }
+    void ShootBeforeMoves() override { FireBeam(); }
     void FireBeam();
 };

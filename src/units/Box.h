@@ -17,4 +17,6 @@ class Box : public Enemy {
     void AutoMove() override {}
     std::vector<BoardPoint> GetEnemyAttacks() override { return {}; }
     void DeathEffect() override;
+    // A crate leads nobody.
+    bool CanBeCaptain() const override { return false; }
 };

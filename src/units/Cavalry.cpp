@@ -44,3 +44,12 @@ void Cavalry::FinishAttack(BoardPoint point) {
     AttackStep::StrikeAll(cellsToAttack);
     AttackStep::End(*this);
 }
+
+std::vector<BoardPoint> Cavalry::StartOffsets() {
+    return {BoardPoint{0, 2}, BoardPoint{2, 0},  BoardPoint{0, -2},  BoardPoint{-2, 0},
+            BoardPoint{1, 1}, BoardPoint{-1, 1}, BoardPoint{-1, -1}, BoardPoint{1, -1}};
+}
+
+const char* Cavalry::MoveSound(const KorrinCell& target) const {
+    return target.hasEnemyUnit() ? "heavy-hit" : PlayerUnit::MoveSound(target);
+}

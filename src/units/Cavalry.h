@@ -12,6 +12,11 @@ class Cavalry : public PlayerUnit {
 
     Cavalry();
 
+    // It starts a leap away from the cell a floor chose for it, where a leap is free.
+    static std::vector<BoardPoint> StartOffsets();
+    // Landing on an enemy crushes it with a heavy blow.
+    const char* MoveSound(const KorrinCell& target) const override;
+
     std::vector<BoardPoint> GetMoves() override;
     std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;

@@ -19,6 +19,8 @@ class Dwarf : public Enemy {
     void AutoMove() override;
     std::vector<BoardPoint> GetEnemyAttacks() override;
     void DeathEffect() override;
+    // The shields follow the Dwarves where the phase left them.
+    void EnemyPhaseEnded() override { RecheckBuffs(); }
 
     // True when it moved.
     bool MoveToDefend();

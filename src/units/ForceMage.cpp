@@ -1,7 +1,10 @@
 #include "units/ForceMage.h"
 
+#include "board/Board.h"
+#include "board/Constants.h"
 #include "board/Directions.h"
 #include "board/KorrinCell.h"
+#include "support/Helpers.h"
 #include "support/SoundManager.h"
 #include "units/AttackStep.h"
 #include "units/DarkPatterns.h"
@@ -28,4 +31,13 @@ void ForceMage::FinishAttack(BoardPoint point) {
         if (KorrinCell* c = KorrinCell::CellIfExists(ring[i])) c->Push(dirs[i]);
     }
     AttackStep::End(*this);
+}
+
+void ForceMage::MarkStrike(Board& board, KorrinCell& cell) {
+    engine::SpriteRenderer* arrow = board.CreateIcon(&cell);
+    if (!arrow) return;
+    arrow->sprite = Helpers::GetSprite("plain-arrow");
+    arrow->color = Constants::korrinPurple();
+    // Each cell's arrow turns a further eighth of the way round, as the ring pushes outward.
+    arrow->transform().localEulerAngles.z = 45 + 22.5f * static_cast<float>(board.icons.size());
 }

@@ -14,6 +14,11 @@ class ForceMage : public PlayerUnit {
     ForceMage();
 
     bool IsPurple() override { return true; }
+    bool IsHelper() const override { return true; }
+    // It pushes others, never itself.
+    bool CanBePushed() const override { return false; }
+    // Each struck cell shows an arrow the way its occupant will be pushed.
+    void MarkStrike(Board& board, KorrinCell& cell) override;
     std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;

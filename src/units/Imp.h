@@ -16,5 +16,7 @@ class Imp : public Enemy {
 
     void AutoMove() override;
     std::vector<BoardPoint> GetEnemyAttacks() override;
+    // Its choices are fixed when the phase begins, whatever moves before it.
+    void EnemyPhaseStarts() override { CacheMoves(); }
     void CacheMoves();
 };

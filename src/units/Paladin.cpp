@@ -1,7 +1,9 @@
 #include "units/Paladin.h"
 
+#include "board/Board.h"
 #include "board/Constants.h"
 #include "board/KorrinCell.h"
+#include "support/Helpers.h"
 #include "support/SoundManager.h"
 #include "units/AttackStep.h"
 #include "units/Patterns.h"
@@ -40,4 +42,16 @@ void Paladin::RefreshNearby() {
         neighbour->SetColor(neighbour->defaultColor, 2);
     }
     if (refreshed) SoundManager::Instance()->PlaySound("blessing");
+}
+
+void Paladin::MarkMoves(Board& board) {
+    for (const auto& ref : board.units) {
+        Actor* other = ref.get();
+        if (!other || other->type != ActorType::Wizard || !other->cell) continue;
+        if (engine::SpriteRenderer* icon = board.CreateLooseIcon(*other->cell)) {
+            icon->sprite = Helpers::GetSprite("interdiction");
+            icon->color = Constants::korrinRed();
+            board.paladinIcons.emplace_back(icon);
+        }
+    }
 }

@@ -17,4 +17,6 @@ class Paladin : public PlayerUnit {
     void FinishAttack(BoardPoint point) override;
 
     void RefreshNearby();
+    // While its moves are lit, each Wizard shows it cannot be refreshed by this Paladin.
+    void MarkMoves(Board& board) override;
 };

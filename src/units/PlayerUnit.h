@@ -20,6 +20,7 @@ class PlayerUnit : public Actor, public Attacker {
     // cell leave it empty.
     std::vector<engine::Ref<KorrinCell>> cellsToAttack;
 
+    Attacker* AsAttacker() override { return this; }
     std::vector<BoardPoint> GetMoves() override;
     // Every kind lights its targets the same way; a unit with none ends its action at once.
     void Attack() override;

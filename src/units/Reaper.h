@@ -13,6 +13,8 @@ class Reaper : public PlayerUnit {
 
     Reaper();
 
+    bool IsHelper() const override { return true; }
+
     std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;

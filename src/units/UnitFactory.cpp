@@ -31,6 +31,7 @@ namespace {
 struct Entry {
     ActorType kind;
     ActorFactory::Maker make;
+    ActorFactory::StartOffsets startOffsets;
 };
 
 template <class T>
@@ -43,7 +44,9 @@ template <class T>
 constexpr Entry Of() {
     static_assert(static_cast<int>(T::kind) > 0 &&
                   static_cast<int>(T::kind) < ActorFactory::kindLimit);
-    return {T::kind, &Make<T>};
+    ActorFactory::StartOffsets offsets = nullptr;
+    if constexpr (requires { T::StartOffsets(); }) offsets = &T::StartOffsets;
+    return {T::kind, &Make<T>, offsets};
 }
 
 constexpr std::array kEntries = {
@@ -67,5 +70,5 @@ static_assert(KindsDistinct(), "two classes carry the same kind");
 
 void UnitFactory::RegisterAll() {
     for (const Entry& e : kEntries)
-        ActorFactory::Register(e.kind, e.make);
+        ActorFactory::Register(e.kind, e.make, e.startOffsets);
 }

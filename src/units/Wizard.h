@@ -16,6 +16,9 @@ class Wizard : public PlayerUnit {
     static BoardPoint Mirror(BoardPoint point);
 
     bool IsPurple() override { return true; }
+    bool IsHelper() const override { return true; }
+    // Held on a cell, it shows that cell and its mirror, the pair it would swap.
+    std::vector<BoardPoint> HoldPreview(BoardPoint p) const override { return {p, Mirror(p)}; }
     std::vector<BoardPoint> GetPointsToAttack() override;
     std::vector<BoardPoint> GetPointsToDamage(BoardPoint point) override;
     void FinishAttack(BoardPoint point) override;

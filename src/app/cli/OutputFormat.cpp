@@ -6,7 +6,7 @@
 #include "app/cli/SceneQuery.h"
 #include "board/Actor.h"
 #include "board/Board.h"
-#include "board/ControlPoint.h"
+#include "board/CellTerrain.h"
 #include "board/KorrinCell.h"
 #include "engine/GameObject.h"
 #include "engine/prefs/Prefs.h"
@@ -71,7 +71,7 @@ std::string OutputFormat::Cell(const KorrinCell* cell) {
         if (actor->isShielded) out += '!';
         if (!actor->isEnemy && actor->exhausted) out += '~';
     }
-    if (dynamic_cast<const ControlPoint*>(cell->terrain.get())) out += '#';
+    if (const CellTerrain* t = cell->terrain.get(); t && t->IsSpawner()) out += '#';
     return out;
 }
 
