@@ -13,6 +13,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "progress/RankLadder.h"
 #include "support/Helpers.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
 
@@ -193,12 +194,12 @@ void Actor::Kill() {
 }
 
 void Actor::ScaleDelayed() {
-    engine::Ref<Actor> self(this);
-    MonoExtensions::CallActionDelayed(*this, [self] {
-        if (!self) return;
-        engine::Transform& t = self->transform();
-        const engine::Vec3 target = t.localScale;
-        t.localScale = {0, 0, 0};
-        engine::DOScale(t, target, 0.6f);
-    });
+    Later(*this, &Actor::GrowIn);
+}
+
+void Actor::GrowIn() {
+    engine::Transform& t = transform();
+    const engine::Vec3 target = t.localScale;
+    t.localScale = {0, 0, 0};
+    engine::DOScale(t, target, 0.6f);
 }

@@ -55,7 +55,9 @@ class Actor : public engine::Component {
     void Move(BoardPoint point);
     void UpdateSprite();
     void Kill();
+    // Grows from nothing to its size, a frame from now.
     void ScaleDelayed();
+    void GrowIn();
 
     // A split Cube waits one phase and shows green meanwhile; other kinds never split.
     virtual bool ShowsSplitFirstTurn() const { return false; }

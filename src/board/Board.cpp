@@ -15,6 +15,7 @@
 #include "engine/grid/GridSearch.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 
 Attacker* Board::attacker() const {
@@ -95,10 +96,7 @@ void Board::BuildGridAnimation() {
         KorrinCell* cell = grid.At(p);
         const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
         cell->transform().localPosition = Helpers::CirclePoint(f, 2500, cell->finalPos);
-        engine::Ref<KorrinCell> ref(cell);
-        buildGrid->AppendCallback([ref] {
-            if (ref) ref->TweenToPosition();
-        });
+        buildGrid->AppendCallback(IfAlive(*cell, &KorrinCell::TweenToPosition));
         buildGrid->AppendInterval(0.02f);
     }
 }

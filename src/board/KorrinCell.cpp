@@ -10,6 +10,7 @@
 #include "board/Directions.h"
 #include "engine/Engine.h"
 #include "engine/tween/Shortcuts.h"
+#include "support/Later.h"
 #include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
@@ -135,7 +136,6 @@ void KorrinCell::ContinueAttack() {
 
 void KorrinCell::HandleCellClicked() {
     Board* board = Board::Instance();
-    engine::Ref<KorrinCell> self(this);
     if (board->attackState) {
         const auto& targets = board->attackPoints;
         if (std::find(targets.begin(), targets.end(), point) == targets.end()) return;
@@ -145,10 +145,7 @@ void KorrinCell::HandleCellClicked() {
         if (!board->AttackerIsHelper() && strikesAlly) {
             PopupManager::Instance()->ShowPopupTwoButtons(
                 "This attack strikes at an ally! Continue?", "Yes",
-                [self] {
-                    if (self) self->ContinueAttack();
-                },
-                "No", nullptr, true);
+                IfAlive(*this, &KorrinCell::ContinueAttack), "No", nullptr, true);
             return;
         }
         ContinueAttack();
@@ -159,10 +156,7 @@ void KorrinCell::HandleCellClicked() {
         if (hasPlayerUnit() && !CellSelected(this)) {
             PopupManager::Instance()->ShowPopupTwoButtons(
                 "This move strikes at an ally! Continue?", "Yes",
-                [self] {
-                    if (self) self->MoveSelectedHere();
-                },
-                "No", nullptr, true);
+                IfAlive(*this, &KorrinCell::MoveSelectedHere), "No", nullptr, true);
             return;
         }
         MoveSelectedHere();

@@ -99,6 +99,7 @@ class Game : public Singleton<Game> {
     void UpdateScoreText();
     void ShowNextScrollText();
     void HandleHelpButton();
+    void EnableInput();
 
     void Start() override;
     void Update() override;
@@ -146,6 +147,5 @@ class Game : public Singleton<Game> {
     void HandleResetButton();
     void HandleDividerButton();
     void ControlsButtonClicked();
-    void EnableInput();
     void StopHelpArrow();
 };

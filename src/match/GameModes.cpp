@@ -213,21 +213,15 @@ void Game::FloorCleared() {
         if (currentLevel == 3) ReplaceAll(remaining, "floors", "floor");
         text += remaining;
     }
-    engine::Ref<Game> self(this);
-    auto call = [self](void (Game::*method)()) {
-        return [self, method] {
-            if (self) (self.get()->*method)();
-        };
-    };
     PopupManager* popups = PopupManager::Instance();
     if (!settings().LoadedLevel()) {
-        popups->ShowPopupOneButton(text, call(&Game::NextLevel), true, "PopupOneButton");
+        popups->ShowPopupOneButton(text, IfAlive(*this, &Game::NextLevel), true, "PopupOneButton");
     } else if (auto next = Levels::dict.find(settings().overrideLevel + 1);
                next != Levels::dict.end()) {
         if (settings().darkWorld || !next->second.darkWorld) {
             popups->ShowPopupTwoButtons("You have cleared the floor of ruffians!", "Next!",
-                                        call(&Game::NextTutorialLevel), "Main Menu",
-                                        call(&Game::NextLevel), true);
+                                        IfAlive(*this, &Game::NextTutorialLevel), "Main Menu",
+                                        IfAlive(*this, &Game::NextLevel), true);
             UpdateInventory();
             return;
         }
@@ -235,10 +229,10 @@ void Game::FloorCleared() {
         popups->ShowPopupOneButton(
             "Final Light World tutorial clear!\n\nPlay some Light World then come back for the "
             "Dark World tutorial!\n\nCongratulations!",
-            call(&Game::LoadRank1LightWorldMatch), true, "PopupOneButton");
+            IfAlive(*this, &Game::LoadRank1LightWorldMatch), true, "PopupOneButton");
     } else {
         popups->ShowPopupOneButton("All tutorial levels clear! \n\nCongratulations!",
-                                   call(&Game::NextLevel), true, "PopupOneButton");
+                                   IfAlive(*this, &Game::NextLevel), true, "PopupOneButton");
     }
     UpdateInventory();
 }
@@ -282,43 +276,27 @@ void Game::GameOver(const std::string& text, bool playerWon) {
     if (auto clip = playerWon ? victoryClip : defeatClip) MusicManager::Instance()->PlayClip(clip);
     currentLevel = 0;
     inputDisabled = true;
-    engine::Ref<Game> self(this);
     if (settings().LoadedLevel()) {
         if (playerWon) {
             ClearLevel(mGoToNextTutorialLevel);
         } else {
-            MonoExtensions::CallActionDelayed(
-                *this,
-                [self] {
-                    if (self) self->LostLevel();
-                },
-                0.7f);
+            Later(*this, &Game::LostLevel, 0.7f);
         }
         return;
     }
     PopupManager* popups = PopupManager::Instance();
     if (settings().gameMode == GameMode::Placement) {
-        popups->ShowPopupTwoButtons(
-            "Would you like to set your rank to " +
-                std::to_string(RankManager::Instance()->mCurrentRank) + "?",
-            "Yes",
-            [self] {
-                if (self) self->ProcessPlacement();
-            },
-            "No",
-            [self] {
-                if (self) self->LoadMainMenu();
-            },
-            true);
+        popups->ShowPopupTwoButtons("Would you like to set your rank to " +
+                                        std::to_string(RankManager::Instance()->mCurrentRank) + "?",
+                                    "Yes", IfAlive(*this, &Game::ProcessPlacement), "No",
+                                    IfAlive(*this, &Game::LoadMainMenu), true);
         return;
     }
     if (settings().RankedMatch() && playerWon && playerUnitInventory.size() == 1) {
         AchievementManager::CheckAchivement(Achievement::WinWith1Left);
     }
     RankManager::Instance()->ProcessResult(playerWon);
-    auto clicked = [self] {
-        if (self) self->HandleVictoryClicked();
-    };
+    auto clicked = IfAlive(*this, &Game::HandleVictoryClicked);
     if (settings().gameMode == GameMode::Endless) {
         popups->ShowPopupOneButton("Well done!\n\nAn astonishing result, commander!", clicked, true,
                                    "PopupOneButton");
@@ -364,16 +342,9 @@ void Game::LostLevel() {
     engine::Engine::Current().tweens.KillAll();
     gameInProgress = false;
     settings().menuToOpen = MenuToOpen::Level;
-    engine::Ref<Game> self(this);
     PopupManager::Instance()->ShowPopupTwoButtons(
         "You stroke your chin and ponder: 'there must be a better way...' \n\nRetry?", "Retry!",
-        [self] {
-            if (self) self->LoadGameLevel();
-        },
-        "Main Menu",
-        [self] {
-            if (self) self->LoadMainMenu();
-        },
+        IfAlive(*this, &Game::LoadGameLevel), "Main Menu", IfAlive(*this, &Game::LoadMainMenu),
         false);
 }
 

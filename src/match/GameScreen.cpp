@@ -117,33 +117,16 @@ void Game::HandleEscapeButton() {
     inputDisabled = true;
     std::string text = "Quit to Main Menu?";
     if (gameInProgress) text += "\n(Quitting a game in progress counts as a loss)";
-    engine::Ref<Game> self(this);
-    popups->ShowPopupTwoButtons(
-        text, "Yes",
-        [self] {
-            if (self) self->LoadMainMenu();
-        },
-        "No",
-        [self] {
-            if (self) self->EnableInput();
-        },
-        false);
+    popups->ShowPopupTwoButtons(text, "Yes", IfAlive(*this, &Game::LoadMainMenu), "No",
+                                IfAlive(*this, &Game::EnableInput), false);
 }
 
 void Game::HandleResetButton() {
     if (!settings().LoadedLevel()) return;
     inputDisabled = true;
-    engine::Ref<Game> self(this);
-    PopupManager::Instance()->ShowPopupTwoButtons(
-        "Restart Level?", "Yes",
-        [self] {
-            if (self) self->LoadGameLevel();
-        },
-        "No",
-        [self] {
-            if (self) self->EnableInput();
-        },
-        false);
+    PopupManager::Instance()->ShowPopupTwoButtons("Restart Level?", "Yes",
+                                                  IfAlive(*this, &Game::LoadGameLevel), "No",
+                                                  IfAlive(*this, &Game::EnableInput), false);
 }
 
 void Game::HandleHelpButton() {

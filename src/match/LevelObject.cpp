@@ -3,6 +3,7 @@
 #include "match/Game.h"
 #include "match/Levels.h"
 #include "match/MatchStart.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 
 namespace {
@@ -29,11 +30,12 @@ void LevelObject::Start() {
 void LevelObject::Listen() {
     if (!levelButton || listenedButton_ == levelButton) return;
     listenedButton_ = levelButton;
-    engine::Ref<LevelObject> self(this);
+    levelButton->onClick.AddListener(IfAlive(*this, &LevelObject::LevelButtonClicked));
+}
+
+void LevelObject::LevelButtonClicked() {
     // The button only reaches the level while this component is shown.
-    levelButton->onClick.AddListener([self] {
-        if (self && self->isActiveAndEnabled()) self->StartLevel();
-    });
+    if (isActiveAndEnabled()) StartLevel();
 }
 
 void LevelObject::SetDarkWorld() {

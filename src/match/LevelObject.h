@@ -26,6 +26,7 @@ class LevelObject : public engine::Component {
     void SetDarkWorld();
     // Sets the match settings for the level and loads the match scene a moment later.
     void StartLevel();
+    void LevelButtonClicked();
 
     void OnEnable() override;
     void Start() override;

@@ -9,6 +9,7 @@
 #include "match/Levels.h"
 #include "progress/SaveManager.h"
 #include "support/Debug.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 
 namespace {
@@ -45,13 +46,7 @@ void RankManager::Start() {
         if (rankDiamondObj) rankDiamondObj->SetActive(false);
     }
     if (!MatchSettings::Current().RankedMatch()) {
-        engine::Ref<RankManager> self(this);
-        MonoExtensions::CallActionDelayed(
-            *this,
-            [self] {
-                if (self && self->rankManagerObj) self->rankManagerObj->SetActive(false);
-            },
-            0.1f);
+        Later(*this, &RankManager::HideRankDisplay, 0.1f);
     }
 }
 
@@ -194,6 +189,10 @@ void RankManager::UpdateRankBar() {
         if (nextRankBarTween) nextRankBarTween->Complete();
     }
     mFirstUpdate = false;
+}
+
+void RankManager::HideRankDisplay() {
+    if (rankManagerObj) rankManagerObj->SetActive(false);
 }
 
 void RankManager::ShowRankDisplay() {

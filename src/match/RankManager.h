@@ -39,6 +39,7 @@ class RankManager : public Singleton<RankManager>, public RankLadder {
 
     void UpdateRankBar();
     void ShowRankDisplay();
+    void HideRankDisplay();
 
     // A ranked match in progress counts as a loss.
     void Exit();

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "match/Game.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 
 engine::GameObject* HelpPage::currentHelpObject() const {
@@ -42,10 +43,7 @@ void HelpPage::Update() {
             MonoExtensions::CallActionDelayed(*game, [overlay] {
                 if (overlay) overlay->SetActive(false);
             });
-            engine::Ref<Game> gameRef(game);
-            MonoExtensions::CallActionDelayed(*game, [gameRef] {
-                if (gameRef) gameRef->inputDisabled = false;
-            });
+            Later(*game, &Game::EnableInput);
         }
     }
     mWasVisible = CurrentHelpVisible();

@@ -1,4 +1,5 @@
 #include "support/PopupOneButton.h"
+#include "support/Later.h"
 
 #include "engine/Engine.h"
 #include "support/Debug.h"
@@ -18,10 +19,7 @@ void PopupOneButton::Update() {
 
 void PopupOneButton::OnEnable() {
     if (!buttonOne) return;
-    engine::Ref<PopupOneButton> self(this);
-    buttonOne->onClick.AddListener([self] {
-        if (self) self->ButtonOneClicked();
-    });
+    buttonOne->onClick.AddListener(IfAlive(*this, &PopupOneButton::ButtonOneClicked));
 }
 
 void PopupOneButton::OnDisable() {

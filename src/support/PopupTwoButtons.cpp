@@ -1,4 +1,5 @@
 #include "support/PopupTwoButtons.h"
+#include "support/Later.h"
 
 #include "engine/Engine.h"
 #include "support/Debug.h"
@@ -21,10 +22,7 @@ void PopupTwoButtons::Update() {
 void PopupTwoButtons::OnEnable() {
     PopupOneButton::OnEnable();
     if (!buttonTwo) return;
-    engine::Ref<PopupTwoButtons> self(this);
-    buttonTwo->onClick.AddListener([self] {
-        if (self) self->ButtonTwoClicked();
-    });
+    buttonTwo->onClick.AddListener(IfAlive(*this, &PopupTwoButtons::ButtonTwoClicked));
 }
 
 void PopupTwoButtons::OnDisable() {

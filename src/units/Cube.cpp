@@ -4,6 +4,7 @@
 #include "board/Constants.h"
 #include "board/KorrinCell.h"
 #include "support/Helpers.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
 #include "units/ChaseRule.h"
@@ -31,13 +32,7 @@ void Cube::AutoMove() {
 
 void Cube::DeathEffect() {
     Enemy::DeathEffect();
-    engine::Ref<Cube> self(this);
-    MonoExtensions::CallActionDelayed(
-        *this,
-        [self] {
-            if (self) self->SpawnGoo();
-        },
-        SPLIT_DELAY);
+    Later(*this, &Cube::SpawnGoo, SPLIT_DELAY);
 }
 
 void Cube::SpawnGoo() {

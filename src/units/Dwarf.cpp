@@ -6,6 +6,7 @@
 #include "board/Constants.h"
 #include "board/KorrinCell.h"
 #include "support/Debug.h"
+#include "support/Later.h"
 #include "support/MonoExtensions.h"
 #include "support/SoundManager.h"
 #include "units/Patterns.h"
@@ -36,10 +37,7 @@ void Dwarf::Awake() {
     spriteColor = Constants::korrinBrown;
     actorSpriteName = "dwarf-face";
     // A Dwarf created during play shields its neighbours once it stands on its cell.
-    engine::Ref<Dwarf> self(this);
-    MonoExtensions::CallActionDelayed(*this, [self] {
-        if (self) self->BuffAdjacent();
-    });
+    Later(*this, &Dwarf::BuffAdjacent);
 }
 
 std::vector<BoardPoint> Dwarf::GetEnemyAttacks() {
