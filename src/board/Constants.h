@@ -4,7 +4,8 @@
 
 #include "engine/Math.h"
 
-// Shared colours (each with a Light World and a Dark World value) and timing constants.
+// Shared colours, most of them with a Light World and a Dark World value picked for the world
+// being played, and the timing constants.
 class Constants {
   public:
     using Color = engine::Color;

@@ -42,7 +42,6 @@ class KorrinCell : public engine::Component {
     KorrinCell();
 
     ActorType actorType() const;
-    ActorType GetActorType() const { return actorType(); }
     bool isOccupied() const { return actorType() != ActorType::None; }
     bool hasPlayerUnit() const;
     bool hasEnemyUnit() const;
