@@ -120,22 +120,11 @@ TEST_F(RankManagerTest, AnEndlessRunStartsAtRankOneAndNeverSavesIt) {
 }
 
 TEST_F(RankManagerTest, AnEndlessRunSavesTheGamesFloorForItsClockAndWorld) {
-    struct Case {
-        bool timed;
-        bool darkWorld;
-        const char* key;
-    };
-    const std::vector<Case> cases = {
-        {false, false, "highestEndlessFloor"},
-        {false, true, "dHighestEndlessFloor"},
-        {true, false, "highestTimedEndlessFloor"},
-        {true, true, "dHighestTimedEndlessFloor"},
-    };
     MatchSettings::Current().gameMode = GameMode::Endless;
     Game* game = MakeIdleGame(engine);
     RankManager* ranks = RankManager::Instance();
     game->currentLevel = 4;
-    for (const Case& c : cases) {
+    for (const EndlessKey& c : kEndlessKeys) {
         SCOPED_TRACE(c.key);
         SaveManager::DeleteAll();
         MatchSettings::Current().timed = c.timed;

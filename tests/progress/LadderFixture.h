@@ -53,12 +53,23 @@ inline void ExpectLadder(const Ladder& actual, const Ladder& expected) {
     EXPECT_EQ(actual.streak, expected.streak);
 }
 
+// Where an endless run keeps its best floor, by clock and world.
+struct EndlessKey {
+    bool timed;
+    bool darkWorld;
+    const char* key;
+};
+inline const std::vector<EndlessKey> kEndlessKeys = {
+    {false, false, "highestEndlessFloor"},
+    {false, true, "dHighestEndlessFloor"},
+    {true, false, "highestTimedEndlessFloor"},
+    {true, true, "dHighestTimedEndlessFloor"},
+};
+
 inline int WrittenEndlessKeys() {
     int written = 0;
-    for (const char* key : {"highestEndlessFloor", "dHighestEndlessFloor",
-                            "highestTimedEndlessFloor", "dHighestTimedEndlessFloor"}) {
-        written += SaveManager::HasKey(key) ? 1 : 0;
-    }
+    for (const EndlessKey& k : kEndlessKeys)
+        written += SaveManager::HasKey(k.key) ? 1 : 0;
     return written;
 }
 

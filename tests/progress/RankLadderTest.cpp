@@ -162,18 +162,7 @@ TEST_F(RankLadderTest, EachModePlaysItsOwnRankAndOnlyTheLadderModesSaveIt) {
 }
 
 TEST_F(RankLadderTest, AnEndlessRunKeepsTheBestFloorUnderItsOwnKey) {
-    struct Case {
-        bool timed;
-        bool darkWorld;
-        const char* key;
-    };
-    const std::vector<Case> cases = {
-        {false, false, "highestEndlessFloor"},
-        {false, true, "dHighestEndlessFloor"},
-        {true, false, "highestTimedEndlessFloor"},
-        {true, true, "dHighestTimedEndlessFloor"},
-    };
-    for (const Case& c : cases) {
+    for (const EndlessKey& c : kEndlessKeys) {
         SCOPED_TRACE(c.key);
         SaveManager::DeleteAll();
         RankLadder::SaveEndless(c.timed, c.darkWorld, 4);
