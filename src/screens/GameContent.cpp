@@ -1,6 +1,7 @@
 #include "screens/GameContent.h"
 
 #include "match/GameTemplates.h"
+#include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
 #include "screens/ScreenTemplates.h"
@@ -21,6 +22,7 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     ScreenTemplates::Register(e.resources);
     e.RegisterScene("game", MatchScene::Build);
     e.RegisterScene("mainmenu", MainMenuScene::Build);
+    e.RegisterScene(Loader::SCENE_NAME, Loader::BuildScene);
     ErrorHandler::Instance();
 }
 

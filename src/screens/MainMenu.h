@@ -1,13 +1,84 @@
 #pragma once
 
-#include "support/MenuToOpen.h"
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Button.h"
 #include "support/Singleton.h"
 
-// The main menu scene's controller. A match sets MatchSettings::menuToOpen before it
-// returns here.
+// The main menu scene's controller: the logo, both worlds' ranks and play buttons, the sound
+// button, the credits and the doors to the other menu screens. A match sets
+// MatchSettings::menuToOpen before it returns here.
 class MainMenu : public Singleton<MainMenu> {
   public:
+    engine::Ref<engine::Button> playButton;
+    engine::Ref<engine::Button> darkWorldPlayButton;
+    engine::Ref<engine::Button> soundButton;
+    engine::Ref<engine::Button> creditsButton;
+    engine::Ref<engine::Button> settingsButton;
+    engine::Ref<engine::Button> challengeButton;
+    engine::Ref<engine::Button> bonusButton;
+    engine::Ref<engine::Button> quitButton;
+    engine::Ref<engine::Button> lightWorldRankButton;
+    engine::Ref<engine::Button> darkWorldRankButton;
+    engine::Ref<engine::Button> leaderboardButton;
+
+    engine::Ref<engine::TextMesh> lightWorldRank;
+    engine::Ref<engine::TextMesh> darkWorldRank;
+    engine::Ref<engine::GameObject> newHereText;
+    std::vector<engine::Ref<engine::TextMesh>> creditsText;
+
+    engine::Ref<engine::GameObject> loadingText;
+    engine::Ref<engine::GameObject> darkWorldLoadingText;
+    engine::Ref<engine::GameObject> noSoundSprite;
+    // Covers the whole screen and takes every click while it is up.
+    engine::Ref<engine::GameObject> clickShield;
+    engine::Ref<engine::GameObject> settingsObject;
+    engine::Ref<engine::GameObject> challengeObject;
+    engine::Ref<engine::GameObject> bonusObject;
+    engine::Ref<engine::GameObject> leaderboardObject;
+    engine::Ref<engine::Transform> logoTransform;
+    engine::Ref<engine::SpriteRenderer> creditsBg;
+    engine::Ref<engine::AudioSource> audioSource;
+    // The credits' fade, toward shown or hidden; creditsAlpha is how far shown they are.
+    std::shared_ptr<engine::Tweener<float>> creditsTween;
+    float creditsAlpha = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
-    void PlayRanked(bool darkWorld);
-    void QuitGame();
+
+    void HandlePlayButton();
+    void HandleDarkWorldPlayButton();
+    void HandleResetLightWorldButton();
+    void HandleResetDarkWorldButton();
+    void HandleSoundButton();
+    void HandleCreditsButton();
+    void HandleSettingsButton();
+    void HandleChallengeButton();
+    void HandleBonusButton();
+    void HandleLeaderboardButton();
+    void HandleQuitButton();
+
+    void ResetLightWorld();
+    void ResetDarkWorld();
+    void VisitGreenlight();
+    void UpdateCurrentRanks();
+    void UpdateSound();
+    void UpdateCreditsAlpha(float value);
+    void PlayDarkWorld();
+
+  private:
+    // Both play buttons go, the shield goes up, and the match loads a little later.
+    void LeaveForMatch();
+    void FadeCredits(float target);
+    void LoadMatch();
 };

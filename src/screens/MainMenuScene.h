@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 
-// Builds the scene "mainmenu": for now a title with buttons for a ranked match and quitting.
+// Builds the scene "mainmenu": the menu itself and its sub-screens, inactive until opened.
 class MainMenuScene {
   public:
     static void Build(engine::Engine& e);

@@ -11,6 +11,14 @@ MatchSettings MatchSettings::ForLevel(int level) {
     return settings;
 }
 
+MatchSettings MatchSettings::NextMatch(GameMode mode, bool dark) {
+    MatchSettings settings = Current();
+    settings.gameMode = mode;
+    settings.darkWorld = dark;
+    settings.practicePlayerUnits.clear();
+    return settings;
+}
+
 bool MatchSettings::LevelIsDark(int level) {
     // The Light World's levels come first; every level after its last is the Dark World's.
     return level > static_cast<int>(LevelType::LastLightLevel);

@@ -23,6 +23,9 @@ struct MatchSettings {
     MatchSettings(GameMode mode, bool dark, bool timedRun = false);
     // Tutorial level `level`, in the world it belongs to.
     static MatchSettings ForLevel(int level);
+    // The current settings in another mode and world, with no chosen kinds; what the menus
+    // do not set keeps its value.
+    static MatchSettings NextMatch(GameMode mode, bool dark);
     static bool LevelIsDark(int level);
 
     // The settings of this run; every reader of the match settings goes through here.

@@ -11,15 +11,21 @@
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameContent.h"
+#include "screens/Loader.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 
 namespace {
 
-MatchSettings SettingsFrom(const GameOptions& options) {
-    if (options.level) return MatchSettings::ForLevel(*options.level);
-    // Until the main menu is built, a plain start goes straight to a ranked match.
-    return MatchSettings(GameMode::Ranked, options.rankedWorld && *options.rankedWorld == "dark");
+// --level and --ranked go straight to a match; a plain start opens the menu.
+void StartFrom(engine::Engine& e, const GameOptions& options) {
+    if (options.level) {
+        MatchStart::Begin(e, MatchSettings::ForLevel(*options.level));
+    } else if (options.rankedWorld) {
+        MatchStart::Begin(e, MatchSettings(GameMode::Ranked, *options.rankedWorld == "dark"));
+    } else {
+        e.LoadScene(Loader::SCENE_NAME);
+    }
 }
 
 }  // namespace
@@ -54,7 +60,7 @@ int main(int argc, char** argv) {
         MusicBank::DefeatTune()->Samples();
     });
     if (options->seed) Helpers::Seed(*options->seed);
-    MatchStart::Begin(e, SettingsFrom(*options));
+    StartFrom(e, *options);
 
     platform::RunOptions run;
     run.maxFrames = options->frames;

@@ -1,0 +1,3 @@
+#include "screens/MenuLinks.h"
+
+std::string MenuLinks::storePage = "https://torvane.example.org/store";
