@@ -9,6 +9,7 @@
 #include "progress/SaveManager.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
+#include "support/PingPongMover.h"
 #include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
@@ -157,5 +158,5 @@ void Game::EnableInput() {
 
 void Game::StopHelpArrow() {
     if (!helpPingPong) return;
-    engine::Engine::Current().tweens.KillTarget(&helpPingPong->transform());
+    if (auto* mover = helpPingPong->GetComponent<PingPongMover>()) mover->SetEnabled(false);
 }

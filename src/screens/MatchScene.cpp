@@ -3,7 +3,6 @@
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "engine/render/Camera.h"
-#include "engine/tween/Shortcuts.h"
 #include "match/Game.h"
 #include "match/Levels.h"
 #include "match/RankManager.h"
@@ -12,6 +11,7 @@
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
+#include "support/PingPongMover.h"
 #include "support/PopupManager.h"
 #include "support/SoundManager.h"
 #include "support/UiFactory.h"
@@ -35,6 +35,8 @@ engine::GameObject* Cursor(engine::Engine& e) {
 
 engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
     engine::GameObject* arrow = e.CreateObject("helpPingPong");
+    // Made inactive so the mover starts from its place and with its bounce set.
+    arrow->SetActive(false);
     arrow->transform().localPosition = target + engine::Vec3{-62, 0, 0};
     auto* renderer = arrow->AddComponent<engine::SpriteRenderer>();
     renderer->sprite =
@@ -43,8 +45,11 @@ engine::GameObject* HelpArrow(engine::Engine& e, engine::Vec3 target) {
     arrow->transform().localEulerAngles.z = 90;  // the picture points down; this points right
     renderer->color = Constants::korrinLightBlue;
     renderer->sortingLayer = "UI";
-    engine::DOLocalMove(arrow->transform(), target + engine::Vec3{-42, 0, 0}, 0.6f)
-        ->SetLoops(-1, engine::LoopType::Yoyo);
+    auto* mover = arrow->AddComponent<PingPongMover>();
+    mover->offset = {20, 0, 0};
+    mover->duration = 0.6f;
+    mover->ease = engine::Ease::OutQuad;
+    arrow->SetActive(true);
     return arrow;
 }
 

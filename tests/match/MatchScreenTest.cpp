@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <cmath>
+
 #include "MatchFixture.h"
 #include "board/Constants.h"
 #include "screens/HelpPage.h"
+#include "support/PingPongMover.h"
 
 namespace {
 
@@ -70,6 +74,36 @@ TEST_F(MatchScreenTest, TheHelpKeyOpensTheHelpOfTheWorldBeingPlayed) {
     EXPECT_FALSE(help->activeSelf());
     Press("Help");
     EXPECT_TRUE(help->activeSelf());
+}
+
+TEST_F(MatchScreenTest, TheHelpArrowBouncesUntilHelpIsOpenedThenRestsInPlace) {
+    StartMode(GameMode::Ranked);
+    PopupManager::Instance()->PressButton(1);  // the welcome note
+    Frames(2);
+    engine::Transform& arrow = game()->helpPingPong->transform();
+    const auto* mover = game()->helpPingPong->GetComponent<PingPongMover>();
+    ASSERT_NE(mover, nullptr);
+    const engine::Vec3 rest = mover->startLocation;
+    float furthest = 0;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        furthest = std::max(furthest, std::abs(arrow.localPosition.x - rest.x));
+    }
+    EXPECT_GT(furthest, 10);
+
+    Press("Help");
+    EXPECT_FALSE(mover->enabled());
+    Frames(40);
+    EXPECT_EQ(arrow.localPosition, rest);
+}
+
+TEST_F(MatchScreenTest, TheHelpArrowKeepsStillInATutorialLevel) {
+    StartLevel(1);
+    const auto* mover = game()->helpPingPong->GetComponent<PingPongMover>();
+    ASSERT_NE(mover, nullptr);
+    EXPECT_FALSE(mover->enabled());
+    Frames(40);
+    EXPECT_EQ(game()->helpPingPong->transform().localPosition, mover->startLocation);
 }
 
 }  // namespace
