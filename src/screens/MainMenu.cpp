@@ -32,6 +32,7 @@ void Subscribe(engine::Ref<engine::Button>& button, MainMenu& menu, void (MainMe
 
 void MainMenu::Awake() {
     Singleton<MainMenu>::Awake();
+    SetInstance(this);
     Levels::Init();
     if (audioSource) audioSource->volume = 0;
     engine::Engine::Current().time.targetFrameRate = 60;
