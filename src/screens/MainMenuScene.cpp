@@ -41,12 +41,12 @@ void WorldColumns(engine::Engine& e, MainMenu& menu) {
     for (const bool dark : {false, true}) {
         const float x = dark ? kWorldColumn : -kWorldColumn;
         const std::string world = dark ? "Dark World" : "Light World";
-        engine::Button* rankButton = MenuButton(
-            e, dark ? "darkWorldRankButton" : "lightWorldRankButton", "", {x, 110, 0}, {210, 84});
-        engine::TextMesh* caption = MenuLayout::Text(
-            e, dark ? "darkWorldRankCaption" : "lightWorldRankCaption", world + " rank", {0, 22, 0},
-            22, &rankButton->transform(), Depth::Menu);
-        caption->sortingOrder = 101;
+        engine::Button* rankButton =
+            MenuButton(e, dark ? "darkWorldRankButton" : "lightWorldRankButton", world + " rank",
+                       {x, 110, 0}, {210, 84});
+        engine::TextMesh* caption = rankButton->label();
+        caption->fontSize = 22;
+        caption->transform().localPosition = {0, 22, 0};
         engine::TextMesh* rank =
             MenuLayout::Text(e, dark ? "darkWorldRank" : "lightWorldRank", "1", {0, -14, 0}, 40,
                              &rankButton->transform(), Depth::Menu);
@@ -95,12 +95,12 @@ void Credits(engine::Engine& e, MainMenu& menu) {
     }
 }
 
-// A full-screen button nobody listens to: while a match loads, nothing else takes a click.
+// While a match loads, nothing else takes a click.
 engine::GameObject* ClickShield(engine::Engine& e) {
     engine::SpriteRenderer* panel = MenuLayout::Panel(e, "clickShield", {0, 0, 0}, {1280, 720},
                                                       {0, 0, 0, 0.35f}, nullptr, Depth::Screen);
     panel->sortingLayer = "Popup";
-    auto* shield = panel->gameObject().AddComponent<engine::Button>();
+    auto* shield = panel->gameObject().AddComponent<engine::UiItem>();
     shield->size = {1280, 720};
     shield->sortingOrder = 290;
     return &panel->gameObject();

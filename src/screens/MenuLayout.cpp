@@ -22,8 +22,8 @@ engine::GameObject* MenuLayout::Screen(engine::Engine& e, const std::string& nam
                                        const std::string& title) {
     engine::SpriteRenderer* backdrop = UiFactory::Panel(e, name, {0, 0, 0}, {1280, 720}, kBackdrop);
     backdrop->sortingOrder = SCREEN_PANEL_ORDER - 1;
-    // A button nobody listens to: it only keeps clicks from the menu underneath.
-    auto* blocker = backdrop->gameObject().AddComponent<engine::Button>();
+    // It only keeps clicks from the menu underneath.
+    auto* blocker = backdrop->gameObject().AddComponent<engine::UiItem>();
     blocker->size = {1280, 720};
     blocker->sortingOrder = SCREEN_BLOCKER_ORDER;
     engine::TextMesh* heading =

@@ -160,7 +160,7 @@ void Commands::Button(const ScriptLine& line) {
 void Commands::Press(const ScriptLine& line) {
     const std::string name = line.RestAfterArgs(0);
     const SceneQuery scene(session_.engine());
-    engine::Button* button = scene.FindButton(name);
+    engine::UiItem* button = scene.FindPressable(name);
     if (!button) throw CommandError("no visible button \"" + name + "\"");
     const auto screen = scene.ScreenPointOf(*button);
     if (!screen) throw CommandError("there is no camera to aim with");

@@ -45,17 +45,24 @@ std::vector<engine::Button*> SceneQuery::VisibleButtons() const {
     return visible;
 }
 
-engine::Button* SceneQuery::FindButton(const std::string& name) const {
-    for (engine::Button* button : VisibleButtons()) {
-        if (button->gameObject().name == name) return button;
+engine::UiItem* SceneQuery::FindPressable(const std::string& name) const {
+    std::vector<engine::UiItem*> items;
+    for (engine::Button* button : VisibleButtons())
+        items.push_back(button);
+    for (engine::Toggle* toggle : engine_.FindObjectsOfType<engine::Toggle>()) {
+        if (toggle->isActiveAndEnabled()) items.push_back(toggle);
     }
-    for (engine::Button* button : VisibleButtons()) {
-        if (LabelOf(*button) == name) return button;
+    // An object's own name wins over another's label.
+    for (engine::UiItem* item : items) {
+        if (item->gameObject().name == name) return item;
+    }
+    for (engine::UiItem* item : items) {
+        if (LabelOf(*item) == name) return item;
     }
     return nullptr;
 }
 
-std::string SceneQuery::LabelOf(const engine::Button& button) {
-    const engine::TextMesh* label = button.label();
+std::string SceneQuery::LabelOf(const engine::UiItem& item) {
+    const engine::TextMesh* label = item.label();
     return label ? label->text : "";
 }

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 
 class Board;
 class Game;
@@ -31,8 +32,9 @@ class SceneQuery {
     // Visible buttons, in creation order.
     std::vector<engine::Button*> VisibleButtons() const;
     // The first visible button whose object's name or whose label text is `name`.
-    engine::Button* FindButton(const std::string& name) const;
-    static std::string LabelOf(const engine::Button& button);
+    // A visible button or toggle by its object's name, else by its label.
+    engine::UiItem* FindPressable(const std::string& name) const;
+    static std::string LabelOf(const engine::UiItem& item);
 
   private:
     template <class T>
