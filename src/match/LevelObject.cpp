@@ -65,25 +65,35 @@ engine::GameObject* LevelObject::Create(engine::Engine& e) {
     engine::GameObject* root = e.CreateObject(TEMPLATE_NAME);
     auto* level = root->AddComponent<LevelObject>();
 
+    // A pale frame round the box, so a dark box still stands out from a dark page.
+    engine::GameObject* frameObject = e.CreateObject("levelFrame", &root->transform());
+    auto* frame = frameObject->AddComponent<engine::SpriteRenderer>();
+    frame->size = {66, 66};
+    frame->fillWhenNoSprite = true;
+    frame->color = Rgb(220, 235, 240);
+    frame->sortingLayer = "UI";
+
+    // Buttons stand 70 apart: a box a little smaller leaves a gap between neighbours.
     engine::GameObject* buttonObject = e.CreateObject("levelButton", &root->transform());
     auto* box = buttonObject->AddComponent<engine::SpriteRenderer>();
-    box->size = {84, 84};
+    box->size = {62, 62};
     box->fillWhenNoSprite = true;
-    box->color = Rgb(60, 60, 60);
+    box->color = Rgb(60, 114, 130);
     box->sortingLayer = "UI";
+    box->sortingOrder = 1;
     auto* button = buttonObject->AddComponent<engine::Button>();
-    button->size = {84, 84};
+    button->size = {62, 62};
 
     engine::GameObject* numberObject =
         e.CreateObject("levelNumTextMesh", &buttonObject->transform());
     auto* number = numberObject->AddComponent<engine::TextMesh>();
-    number->fontSize = 36;
+    number->fontSize = 30;
     number->sortingOrder = 210;
 
     engine::GameObject* checkObject = e.CreateObject("checkMark", &root->transform());
     checkObject->transform().localPosition = {30, -30, 0};
     auto* check = checkObject->AddComponent<engine::SpriteRenderer>();
-    check->size = {36, 36};
+    check->size = {30, 30};
     check->sortingLayer = "UI";
     check->sortingOrder = 5;
     if (e.resources.HasSprite("check-mark")) check->sprite = e.resources.GetSprite("check-mark");

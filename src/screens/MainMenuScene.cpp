@@ -114,9 +114,9 @@ ScreenChallenge* PracticeScreen(engine::Engine& e) {
     challenge->backButton = MenuLayout::Button(e, "backButton", "Back", {-520, -300, 0}, {160, 54},
                                                root, Depth::Screen);
 
-    ScreenText(e, "levelsTitle", "Tutorial levels", {-420, 230, 0}, 28, root);
+    ScreenText(e, "levelsTitle", "Tutorial levels", {-330, 245, 0}, 28, root);
     engine::GameObject* container = e.CreateObject("buttonsContainer", root);
-    container->transform().localPosition = {-420, 170, 0};
+    container->transform().localPosition = {-420, 190, 0};
     challenge->buttonsContainer = &container->transform();
 
     engine::GameObject* practice = e.CreateObject("practiceContainer", root);
@@ -124,31 +124,31 @@ ScreenChallenge* PracticeScreen(engine::Engine& e) {
     engine::GameObject* hide = e.CreateObject("hideContainer", &practice->transform());
     challenge->hideContainer = hide;
     engine::Transform* p = &hide->transform();
-    ScreenText(e, "practiceTitle", "Practice match", {-250, -40, 0}, 28, p);
+    ScreenText(e, "practiceTitle", "Practice match", {-330, 40, 0}, 28, p);
     challenge->prevRank =
-        MenuLayout::Button(e, "prevRank", "<", {-400, -100, 0}, {60, 54}, p, Depth::Screen);
+        MenuLayout::Button(e, "prevRank", "<", {-470, -20, 0}, {60, 54}, p, Depth::Screen);
     challenge->rankText =
-        MenuLayout::Text(e, "rankText", "Rank: 1", {-250, -100, 0}, 28, p, Depth::Screen);
+        MenuLayout::Text(e, "rankText", "Rank: 1", {-330, -20, 0}, 28, p, Depth::Screen);
     challenge->nextRank =
-        MenuLayout::Button(e, "nextRank", ">", {-100, -100, 0}, {60, 54}, p, Depth::Screen);
+        MenuLayout::Button(e, "nextRank", ">", {-190, -20, 0}, {60, 54}, p, Depth::Screen);
     challenge->darkWorldToggle =
-        MenuLayout::Toggle(e, "darkWorldToggle", "Dark World", {-400, -165, 0}, p, Depth::Screen);
+        MenuLayout::Toggle(e, "darkWorldToggle", "Dark World", {-470, -90, 0}, p, Depth::Screen);
     challenge->goButton =
-        MenuLayout::Button(e, "goButton", "Go!", {-250, -240, 0}, {200, 58}, p, Depth::Screen);
+        MenuLayout::Button(e, "goButton", "Go!", {-330, -170, 0}, {200, 58}, p, Depth::Screen);
 
-    // One choice per kind of either world; up to three make the band.
-    ScreenText(e, "heroesTitle", "Units (up to 3)", {180, -40, 0}, 24, p);
+    // One choice per kind, a column per world; up to three make the band.
+    ScreenText(e, "heroesTitle", "Units (up to 3)", {110, 40, 0}, 24, p);
     const ActorType kinds[] = {ActorType::Warrior, ActorType::Cavalry,   ActorType::Mage,
                                ActorType::Wizard,  ActorType::Paladin,   ActorType::Barbarian,
                                ActorType::Weaver,  ActorType::ForceMage, ActorType::Lancer,
                                ActorType::Reaper};
     int i = 0;
     for (ActorType kind : kinds) {
-        const float x = 30 + 150 * static_cast<float>(i % 5) - 150;
-        const float y = -100 - 60 * static_cast<float>(i / 5);
+        const float x = i < 5 ? -20.0f : 170.0f;
+        const float y = -20 - 45 * static_cast<float>(i % 5);
         const std::string name = ActorTypeName(kind);
         engine::Toggle* toggle =
-            MenuLayout::Toggle(e, "HeroObject " + name, name, {x + 60, y, 0}, p, Depth::Screen);
+            MenuLayout::Toggle(e, "HeroObject " + name, name, {x, y, 0}, p, Depth::Screen);
         auto* hero = toggle->gameObject().AddComponent<HeroObject>();
         hero->type = kind;
         hero->toggleControl = toggle;
@@ -161,11 +161,11 @@ ScreenChallenge* PracticeScreen(engine::Engine& e) {
     engine::GameObject* placement = e.CreateObject("placementMatchContainer", root);
     challenge->placementMatchContainer = placement;
     engine::Transform* pm = &placement->transform();
-    ScreenText(e, "placementTitle", "Placement match", {400, 230, 0}, 24, pm);
+    ScreenText(e, "placementTitle", "Placement match", {480, 40, 0}, 24, pm);
     challenge->lightPlacementButton = MenuLayout::Button(
-        e, "lightPlacementButton", "Light World", {400, 170, 0}, {220, 54}, pm, Depth::Screen);
+        e, "lightPlacementButton", "Light World", {480, -20, 0}, {220, 54}, pm, Depth::Screen);
     challenge->darkPlacementButton = MenuLayout::Button(
-        e, "darkPlacementButton", "Dark World", {400, 105, 0}, {220, 54}, pm, Depth::Screen);
+        e, "darkPlacementButton", "Dark World", {480, -85, 0}, {220, 54}, pm, Depth::Screen);
 
     challenge->loadingScreen = ScreenText(e, "loadingScreen", "Loading...", {0, 0, 0}, 40, root);
     return challenge;

@@ -4,9 +4,10 @@
 
 namespace {
 
-const engine::Color kBackdrop{0.04f, 0.07f, 0.09f, 0.97f};
+const engine::Color kBackdrop{0.04f, 0.07f, 0.09f, 1};
 const engine::Color kTitle{0.86f, 0.93f, 0.93f, 1};
-const engine::Color kBoxOff{0.13f, 0.2f, 0.24f, 0.92f};
+// The face of buttons, on which the on/off state and the slider handle are drawn.
+const engine::Color kBoxOff{0.235f, 0.447f, 0.51f, 1};
 
 void Raise(engine::SpriteRenderer* panel, engine::TextMesh* text, engine::UiItem* item,
            MenuLayout::Depth depth, int panelStep = 0) {
@@ -17,6 +18,15 @@ void Raise(engine::SpriteRenderer* panel, engine::TextMesh* text, engine::UiItem
 }
 
 }  // namespace
+
+void MenuLayout::RaiseToScreen(engine::GameObject& piece) {
+    for (engine::SpriteRenderer* r : piece.GetComponentsInChildren<engine::SpriteRenderer>(true))
+        r->sortingOrder += SCREEN_PANEL_ORDER;
+    for (engine::TextMesh* t : piece.GetComponentsInChildren<engine::TextMesh>(true))
+        t->sortingOrder = SCREEN_TEXT_ORDER;
+    for (engine::UiItem* item : piece.GetComponentsInChildren<engine::UiItem>(true))
+        item->sortingOrder = SCREEN_ITEM_ORDER;
+}
 
 engine::GameObject* MenuLayout::Screen(engine::Engine& e, const std::string& name,
                                        const std::string& title) {
@@ -45,10 +55,10 @@ engine::Button* MenuLayout::Button(engine::Engine& e, const std::string& name,
                                    engine::Vec2 size, engine::Transform* parent, Depth depth) {
     engine::Button* button = UiFactory::Button(e, name, label, position, size, parent);
     auto* panel = button->gameObject().GetComponent<engine::SpriteRenderer>();
-    Raise(panel, button->label(), button, depth);
-    if (depth == Depth::Screen && button->label()) {
-        button->label()->sortingOrder = SCREEN_TEXT_ORDER;
-    }
+    // Found by name: a screen is built hidden, and a search for texts skips hidden ones.
+    engine::Transform* text = button->transform().Find(name + "Text");
+    Raise(panel, text ? text->gameObject().GetComponent<engine::TextMesh>() : nullptr, button,
+          depth);
     return button;
 }
 

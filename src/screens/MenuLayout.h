@@ -39,6 +39,10 @@ class MenuLayout {
                                          engine::Color color, engine::Transform* parent,
                                          Depth depth);
 
+    // Lifts a piece made elsewhere (a template) onto a sub-screen, keeping the order of its
+    // parts among themselves.
+    static void RaiseToScreen(engine::GameObject& piece);
+
     // Drawing and hit-testing orders of each depth.
     static constexpr int SCREEN_PANEL_ORDER = 120;
     static constexpr int SCREEN_TEXT_ORDER = 140;

@@ -8,6 +8,7 @@
 #include "match/MatchStart.h"
 #include "progress/SaveManager.h"
 #include "screens/MainMenu.h"
+#include "screens/MenuLayout.h"
 #include "support/Later.h"
 #include "support/LevelType.h"
 #include "support/MatchSettings.h"
@@ -93,6 +94,7 @@ void ScreenChallenge::Init() {
         object->name = "LevelObject " + std::to_string(n);
         object->transform().SetParent(&holder->transform(), false);
         object->transform().localPosition = {x, y, 0};
+        MenuLayout::RaiseToScreen(*object);
         if (auto* level = object->GetComponent<LevelObject>()) {
             level->levelNum = n;
             if (level->levelNumTextMesh) level->levelNumTextMesh->text = std::to_string(n);

@@ -1,8 +1,9 @@
 #include "support/UiFactory.h"
 
 namespace {
-const engine::Color kButtonColor{0.13f, 0.2f, 0.24f, 0.92f};
-const engine::Color kLabelColor{0.86f, 0.93f, 0.93f, 1};
+// A face that stands out from the dark page at 3:1 and keeps its label at 4.5:1.
+const engine::Color kButtonColor{0.235f, 0.447f, 0.51f, 1};
+const engine::Color kLabelColor{0.96f, 0.98f, 0.98f, 1};
 }  // namespace
 
 engine::TextMesh* UiFactory::Text(engine::Engine& e, const std::string& name,
