@@ -17,6 +17,7 @@
 #include "support/Helpers.h"
 #include "support/Later.h"
 #include "support/MusicBank.h"
+#include "support/PingPongTextFader.h"
 #include "support/PopupManager.h"
 #include "support/SoundManager.h"
 
@@ -29,6 +30,17 @@ constexpr float kWorldColumn = 230;
 engine::Button* MenuButton(engine::Engine& e, const std::string& name, const std::string& label,
                            engine::Vec3 at, engine::Vec2 size = {210, 58}) {
     return MenuLayout::Button(e, name, label, at, size, nullptr, Depth::Menu);
+}
+
+// A text that breathes between its own colour and another, to draw the eye.
+void Breathe(engine::TextMesh& text, engine::Color to, float duration) {
+    auto* fader = text.gameObject().AddComponent<PingPongTextFader>();
+    // Its fields are set before it starts fading.
+    fader->SetEnabled(false);
+    fader->textMesh = &text;
+    fader->endColor = to;
+    fader->duration = duration;
+    fader->SetEnabled(true);
 }
 
 engine::GameObject* ScreenText(engine::Engine& e, const std::string& name, const std::string& text,
@@ -258,11 +270,16 @@ void MainMenuScene::Build(engine::Engine& e) {
         MenuLayout::Text(e, "logoTransform", "Torvane", {0, 265, 0}, 84, nullptr, Depth::Menu);
     logo->color = Constants::korrinLightBlue;
     menu->logoTransform = &logo->transform();
-    menu->newHereText =
-        &MenuLayout::Text(e, "newHereText", "New here? Practice opens the tutorial levels.",
-                          {0, 190, 0}, 26, nullptr, Depth::Menu)
-             ->gameObject();
+    engine::TextMesh* newHere =
+        MenuLayout::Text(e, "newHereText", "New here? Practice opens the tutorial levels.",
+                         {0, 190, 0}, 26, nullptr, Depth::Menu);
+    Breathe(*newHere, Constants::korrinLightBlue, 1.2f);
+    menu->newHereText = &newHere->gameObject();
     WorldColumns(e, *menu);
+    for (engine::GameObject* loading :
+         {menu->loadingText.get(), menu->darkWorldLoadingText.get()}) {
+        Breathe(*loading->GetComponent<engine::TextMesh>(), Constants::korrinLightBlue, 0.5f);
+    }
 
     menu->challengeButton = MenuButton(e, "challengeButton", "Practice", {-345, -110, 0});
     menu->bonusButton = MenuButton(e, "bonusButton", "Endless", {-115, -110, 0});

@@ -8,6 +8,7 @@
 #include "match/RankManager.h"
 #include "screens/HelpPage.h"
 #include "screens/ScreenTemplates.h"
+#include "support/ColorSetter.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
@@ -118,6 +119,12 @@ void MatchScene::Build(engine::Engine& e) {
                                        {kBoardCentre.x, -335, 0}, 24)
                            ->gameObject();
     game->retryText->SetActive(false);
+    // The goal and the retry hint take the Dark World's own colour there.
+    for (engine::GameObject* hint : {game->goalObject.get(), game->retryText.get()}) {
+        auto* tint = hint->AddComponent<ColorSetter>();
+        tint->textMesh = hint->GetComponent<engine::TextMesh>();
+        tint->darkWorldColor = Helpers::Color255(196, 170, 232, 255);
+    }
     // Shown by a new ranked match at rank 1 only.
     game->goalObject->SetActive(false);
     game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);

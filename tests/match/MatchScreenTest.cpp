@@ -107,3 +107,16 @@ TEST_F(MatchScreenTest, TheHelpArrowKeepsStillInATutorialLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MatchScreenTest, TheRetryHintTakesTheDarkWorldsColourThereOnly) {
+    StartLevel(1);
+    const engine::Color light = game()->retryText->GetComponent<engine::TextMesh>()->color;
+    StartLevel(14);
+    const engine::Color dark = game()->retryText->GetComponent<engine::TextMesh>()->color;
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(dark, Helpers::Color255(196, 170, 232, 255));
+}
+
+}  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "MenuFixture.h"
-#include "engine/headless/HeadlessBackend.h"
-#include "screens/MenuLinks.h"
 #include "board/Constants.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "match/Levels.h"
+#include "screens/MenuLinks.h"
 #include "support/MatchSettings.h"
 
 namespace {
@@ -73,7 +73,7 @@ struct GateCase {
     const char* name;
     int lightRank;  // -1: absent
     bool darkTutorialDone;
-    int darkRank;  // -1: absent
+    int darkRank;       // -1: absent
     const char* popup;  // none: the Dark World starts at once
 };
 
@@ -185,10 +185,10 @@ TEST_F(MainMenuTest, ACreditsClickFadesThemOutAndAClickWithThemHiddenDoesNothing
 
 TEST_F(MainMenuTest, TheDoorsOpenTheirScreensAndBackClosesThem) {
     OpenMenu();
-    for (const auto& [door, screen] : {std::pair{"challengeButton", "challengeObject"},
-                                       std::pair{"bonusButton", "bonusObject"},
-                                       std::pair{"optionsButton", "settingsObject"},
-                                       std::pair{"leaderboardButton", "leaderboardObject"}}) {
+    for (const auto& [door, screen] :
+         {std::pair{"challengeButton", "challengeObject"}, std::pair{"bonusButton", "bonusObject"},
+          std::pair{"optionsButton", "settingsObject"},
+          std::pair{"leaderboardButton", "leaderboardObject"}}) {
         SCOPED_TRACE(door);
         Press(door);
         ASSERT_TRUE(Shown(screen));
@@ -234,6 +234,17 @@ TEST_F(MainMenuTest, TheStorePageOpensWithTheMenusSource) {
     const auto& asked = dynamic_cast<engine::HeadlessBackend&>(engine.backend()).requestedLinks();
     ASSERT_EQ(asked.size(), 1u);
     EXPECT_EQ(asked.front(), MenuLinks::storePage + "?source=TorvaneMainMenu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheGreetingBreathesToDrawTheEye) {
+    OpenMenu();
+    const engine::Color first = Get<engine::TextMesh>("newHereText")->color;
+    Seconds(0.6f);
+    EXPECT_NE(Get<engine::TextMesh>("newHereText")->color, first);
 }
 
 }  // namespace
