@@ -159,6 +159,7 @@ void Engine::SwapScene() {
     for (GameObject* object : doomed)
         DestroyNow(object);
     activeScene_ = name;
+    ui.SceneLoaded();
     scenes_.at(name)(*this);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Toggle.h"
 #include "platform/sdl/DrawList.h"
 
 namespace {
@@ -35,8 +36,9 @@ class DrawListTest : public ::testing::Test {
         for (const platform::DrawItem& d : platform::CollectDrawItems(engine)) {
             const engine::Component* c = d.sprite ? static_cast<const engine::Component*>(d.sprite)
                                          : d.text ? static_cast<const engine::Component*>(d.text)
-                                                  : static_cast<const engine::Component*>(d.bar);
-            names.push_back(c->gameObject().name);
+                                         : d.bar  ? static_cast<const engine::Component*>(d.bar)
+                                                 : static_cast<const engine::Component*>(d.control);
+            names.push_back(c->gameObject().name + (d.control ? " marks" : ""));
         }
         return names;
     }
@@ -97,6 +99,21 @@ TEST_F(DrawListTest, UiItemsDrawInTheSameOrderAsEverythingElse) {
     // A popup's panel covers the screen's buttons although it is no UI item itself.
     EXPECT_EQ(Order(), (Names{"board", "hud button", "hud button label", "popup panel",
                               "popup button", "popup button label"}));
+}
+
+TEST_F(DrawListTest, AControlsMarksDrawLastInItsLayerAndOnlyWhenThereIsSomethingToMark) {
+    engine::SpriteRenderer* play = Fill("play", "UI");
+    auto* playButton = play->gameObject().AddComponent<engine::Button>();
+    Text("play label", 1, &play->transform());
+    Fill("quit", "UI")->gameObject().AddComponent<engine::Button>();
+    Fill("sound", "UI")->gameObject().AddComponent<engine::Toggle>();
+    Fill("tooltip", "UI", 5);
+    Fill("popup panel", "Popup");
+    engine.ui.SetKeyboardNavigation(true);
+    engine.ui.SetFocus(playButton);
+    // The focused button has a ring and the toggle its box; the other button has nothing.
+    EXPECT_EQ(Order(), (Names{"play", "quit", "sound", "play label", "tooltip", "play marks",
+                              "sound marks", "popup panel"}));
 }
 
 TEST_F(DrawListTest, SkipsWhatIsNotShown) {

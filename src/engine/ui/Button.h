@@ -5,10 +5,11 @@
 
 namespace engine {
 
-// Raises onClick when pressed and released over it.
+// Raises onClick when pressed and released over it, or on Submit while focused.
 class Button : public UiItem {
   public:
     Event<> onClick;
+    Button() { navigable = true; }
     void OnPointerClick() override { onClick.Invoke(); }
 };
 

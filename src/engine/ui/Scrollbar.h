@@ -7,10 +7,14 @@
 
 namespace engine {
 
-// A horizontal slider with a value from 0 to 1, set by pressing or dragging along it.
+// A horizontal slider with a value from 0 to 1, set by pressing or dragging along it, or by
+// Left and Right while focused. The backend draws its fill and handle.
 class Scrollbar : public UiItem {
   public:
     Event<float> onValueChanged;
+    // What one Left or Right moves the value by.
+    float keyStep = 0.1f;
+    Scrollbar() { navigable = true; }
 
     float value() const { return value_; }
     void SetValue(float v) {
@@ -21,6 +25,7 @@ class Scrollbar : public UiItem {
     }
     void OnPointerDown(Vec3 world) override { SetFromPointer(world); }
     void OnPointerDrag(Vec3 world) override { SetFromPointer(world); }
+    bool OnMove(int x, int y) override;
 
   private:
     void SetFromPointer(Vec3 world);

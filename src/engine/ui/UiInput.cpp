@@ -1,21 +1,32 @@
 #include "engine/ui/UiInput.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
 
 namespace {
-Vec3 ToWorld(Engine& engine, Vec3 screen) {
+
+// The feel of the board's cursor: a held key repeats after this long, then at this interval.
+constexpr float kRepeatDelay = 0.3f;
+constexpr float kRepeatInterval = 0.15f;
+
+Vec3 ToWorld(const Engine& engine, Vec3 screen) {
     if (Camera* cam = Camera::main()) return cam->ScreenToWorldPoint(screen);
     return {screen.x - engine.screen.width / 2.0f, screen.y - engine.screen.height / 2.0f, 0};
 }
-}  // namespace
 
-UiItem* UiInput::ItemAt(Engine& engine, Vec3 screenPoint) {
-    const Vec3 world = ToWorld(engine, screenPoint);
+Vec3 ToScreen(const Engine& engine, Vec3 world) {
+    if (Camera* cam = Camera::main()) return cam->WorldToScreenPoint(world);
+    return {world.x + engine.screen.width / 2.0f, world.y + engine.screen.height / 2.0f, 0};
+}
+
+UiItem* TopmostAt(const std::vector<UiItem*>& items, Vec3 world) {
     UiItem* best = nullptr;
-    for (UiItem* item : engine.FindObjectsOfType<UiItem>()) {
+    for (UiItem* item : items) {
         if (!item->isActiveAndEnabled() || !item->interactable || !item->Contains(world)) continue;
         // Later objects draw over earlier ones at the same order.
         if (!best || item->sortingOrder >= best->sortingOrder) best = item;
@@ -23,23 +34,161 @@ UiItem* UiInput::ItemAt(Engine& engine, Vec3 screenPoint) {
     return best;
 }
 
+bool Reachable(const Engine& engine, const std::vector<UiItem*>& items, UiItem& item) {
+    if (!item.navigable || !item.interactable || !item.isActiveAndEnabled()) return false;
+    const Vec3 centre = item.transform().position();
+    // Parked far away is as good as hidden.
+    const Vec3 s = ToScreen(engine, centre);
+    if (s.x < 0 || s.y < 0 || s.x > engine.screen.width || s.y > engine.screen.height) {
+        return false;
+    }
+    return TopmostAt(items, centre) == &item;
+}
+
+// Reading order: the highest row, then the leftmost; creation order breaks exact ties.
+UiItem* First(const std::vector<UiItem*>& reachable) {
+    UiItem* best = nullptr;
+    for (UiItem* item : reachable) {
+        const Vec3 p = item->transform().position();
+        if (!best) {
+            best = item;
+            continue;
+        }
+        const Vec3 b = best->transform().position();
+        if (p.y > b.y || (p.y == b.y && p.x < b.x)) best = item;
+    }
+    return best;
+}
+
+// Only items within 45 degrees of the direction count, so Up never slides sideways along a
+// row; among them a sideways offset costs twice a step ahead, so items in line win.
+UiItem* Nearest(const UiItem& from, int x, int y, const std::vector<UiItem*>& reachable) {
+    const Vec3 c = from.transform().position();
+    UiItem* best = nullptr;
+    float bestScore = 0;
+    for (UiItem* item : reachable) {
+        if (item == &from) continue;
+        const Vec3 d = item->transform().position() - c;
+        const float along = d.x * x + d.y * y;
+        const float across = std::abs(x != 0 ? d.y : d.x);
+        if (along <= 0 || across > along) continue;
+        const float score = along + 2 * across;
+        if (!best || score < bestScore) {
+            best = item;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+int UiInput::Repeat::Tick(float axis, float seconds) {
+    const int now = axis > 0 ? 1 : (axis < 0 ? -1 : 0);
+    if (now != direction) {
+        direction = now;
+        heldFor = 0;
+        return now;
+    }
+    if (now == 0) return 0;
+    heldFor += seconds;
+    if (heldFor < kRepeatDelay) return 0;
+    heldFor = kRepeatDelay - kRepeatInterval;
+    return now;
+}
+
+UiItem* UiInput::ItemAt(Engine& engine, Vec3 screenPoint) {
+    return TopmostAt(engine.FindObjectsOfType<UiItem>(), ToWorld(engine, screenPoint));
+}
+
+void UiInput::SetKeyboardNavigation(bool on) {
+    navigation_ = on;
+    if (!on) SetFocus(nullptr);
+}
+
+void UiInput::SetFocus(UiItem* item) {
+    if (UiItem* old = focused_.get()) old->focused_ = false;
+    focused_ = item;
+    if (item) item->focused_ = true;
+}
+
+void UiInput::SetHovered(UiItem* item) {
+    if (UiItem* old = hovered_.get()) old->hovered_ = false;
+    hovered_ = item;
+    if (item) item->hovered_ = true;
+}
+
+void UiInput::SetPressed(UiItem* item) {
+    if (UiItem* old = pressed_.get()) old->pressed_ = false;
+    pressed_ = item;
+    if (item) item->pressed_ = true;
+}
+
+void UiInput::SceneLoaded() {
+    SetHovered(nullptr);
+    SetPressed(nullptr);
+    SetKeyboardNavigation(false);
+    onCancel.RemoveAllListeners();
+}
+
 void UiInput::Step(Engine& engine) {
     const Input& input = engine.input;
+    const std::vector<UiItem*> items = engine.FindObjectsOfType<UiItem>();
     const Vec2 p = input.mousePosition();
-    const Vec3 screen{p.x, p.y, 0};
-    UiItem* under = ItemAt(engine, screen);
+    const Vec3 world = ToWorld(engine, {p.x, p.y, 0});
+    UiItem* under = TopmostAt(items, world);
     pointerOverUi_ = under != nullptr;
+    SetHovered(under);
     if (input.GetMouseButtonDown(0)) {
-        pressed_ = under;
-        if (under) under->OnPointerDown(ToWorld(engine, screen));
+        SetPressed(under);
+        if (under) {
+            if (navigation_ && Reachable(engine, items, *under)) SetFocus(under);
+            under->OnPointerDown(world);
+        }
     } else if (input.GetMouseButton(0) && pressed_) {
-        pressed_->OnPointerDrag(ToWorld(engine, screen));
+        pressed_->OnPointerDrag(world);
     }
     if (input.GetMouseButtonUp(0)) {
         UiItem* pressed = pressed_.get();
-        pressed_ = nullptr;
+        SetPressed(nullptr);
         if (pressed && pressed == under && pressed->isActiveAndEnabled()) pressed->OnPointerClick();
     }
+    // Kept up to date with navigation off too, so a key held into a scene that turns it on
+    // repeats rather than moving at once.
+    const float seconds = engine.time.unscaledDeltaTime;
+    const int x = horizontal_.Tick(input.GetAxisRaw("Horizontal"), seconds);
+    const int y = vertical_.Tick(input.GetAxisRaw("Vertical"), seconds);
+    if (navigation_) {
+        // Found again, as a click may have changed what is there.
+        Navigate(engine, engine.FindObjectsOfType<UiItem>(), x, y);
+    } else if (focused_) {
+        SetFocus(nullptr);
+    }
+    if (input.GetButtonDown("Cancel")) onCancel.Invoke();
+}
+
+void UiInput::Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y) {
+    UiItem* focus = focused_.get();
+    if (focus && !Reachable(engine, items, *focus)) {
+        SetFocus(nullptr);
+        focus = nullptr;
+    }
+    if (x != 0 || y != 0) {
+        std::vector<UiItem*> reachable;
+        for (UiItem* item : items) {
+            if (Reachable(engine, items, *item)) reachable.push_back(item);
+        }
+        for (const auto& [dx, dy] : {std::pair{x, 0}, std::pair{0, y}}) {
+            if (dx == 0 && dy == 0) continue;
+            if (!focus) {
+                focus = First(reachable);
+            } else if (!focus->OnMove(dx, dy)) {
+                if (UiItem* next = Nearest(*focus, dx, dy, reachable)) focus = next;
+            }
+        }
+        SetFocus(focus);
+    }
+    if (focus && engine.input.GetButtonDown("Submit")) focus->OnPointerClick();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/UiItem.h"
 
@@ -7,17 +10,57 @@ namespace engine {
 
 class Engine;
 
-// Turns the frame's pointer into presses, drags and clicks on UI items.
+// Turns the frame's pointer into presses, drags and clicks on UI items, and, where a scene
+// asks for it, the keyboard's and controller's moves into focus.
+//
+// Keyboard navigation is off until a scene turns it on, and off again whenever a scene
+// loads (in the match the arrows move the board's cursor). While it is on:
+// - "Horizontal" and "Vertical" move the focus to the nearest reachable item within 45
+//   degrees of that way (ties go to the item made first); held, they repeat after a delay. With
+//   nothing focused, the first move focuses the top-left reachable item. A focused item may take
+//   the move instead (a Scrollbar's Left/Right).
+// - "Submit" clicks the focused item; a press of the pointer on a reachable item focuses it.
+// - An item is reachable when it is navigable, interactable, active, has its centre on
+//   the screen, and is the topmost item at its centre: the keys reach what the pointer
+//   could, so a popup's shade keeps them on the popup's own buttons. Focus drops as soon as
+//   the focused item is not reachable (hidden, destroyed, covered).
+//
+// "Cancel" raises onCancel whether navigation is on or not. Its listeners are dropped when
+// a scene loads; one that may die sooner must guard itself.
 class UiInput {
   public:
+    Event<> onCancel;
+
     void Step(Engine& engine);
     // The topmost visible, interactable item under a screen point, or none.
     static UiItem* ItemAt(Engine& engine, Vec3 screenPoint);
     bool pointerOverUi() const { return pointerOverUi_; }
 
+    void SetKeyboardNavigation(bool on);
+    bool keyboardNavigation() const { return navigation_; }
+    UiItem* focused() const { return focused_.get(); }
+    // A screen's first choice; kept only while navigation is on and the item is reachable.
+    void SetFocus(UiItem* item);
+
   private:
-    Ref<UiItem> pressed_;
+    friend class Engine;
+
+    // One axis held down: a move at once, then again after a delay, then at an interval.
+    struct Repeat {
+        int direction = 0;
+        float heldFor = 0;
+        int Tick(float axis, float seconds);
+    };
+
+    void SceneLoaded();
+    void SetHovered(UiItem* item);
+    void SetPressed(UiItem* item);
+    void Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y);
+
+    Ref<UiItem> hovered_, pressed_, focused_;
     bool pointerOverUi_ = false;
+    bool navigation_ = false;
+    Repeat horizontal_, vertical_;
 };
 
 }  // namespace engine

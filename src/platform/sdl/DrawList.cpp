@@ -1,6 +1,7 @@
 #include "platform/sdl/DrawList.h"
 
 #include <algorithm>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 
@@ -8,6 +9,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
 #include "platform/sdl/SortingLayers.h"
 
 namespace platform {
@@ -42,6 +45,12 @@ class LayerFinder {
 
     std::unordered_map<const engine::GameObject*, int> cache_;
 };
+
+bool HasMarks(const engine::UiItem& item) {
+    if (!item.navigable) return false;
+    return item.focused() || dynamic_cast<const engine::Toggle*>(&item) ||
+           dynamic_cast<const engine::Scrollbar*>(&item);
+}
 
 auto Key(const DrawItem& d) {
     return std::tie(d.layer, d.order, d.serial, d.kind);
@@ -81,6 +90,12 @@ void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& items
                 d.layer = layers.For(*object);
                 d.order = b->sortingOrder;
                 d.kind = 2;
+            } else if (const auto* u = dynamic_cast<const engine::UiItem*>(c.get())) {
+                if (!HasMarks(*u)) continue;
+                d.control = u;
+                d.layer = layers.For(*object);
+                d.order = std::numeric_limits<int>::max();
+                d.kind = 3;
             } else {
                 continue;
             }

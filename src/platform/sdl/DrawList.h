@@ -8,6 +8,7 @@ class Engine;
 class ProgressBar;
 class SpriteRenderer;
 class TextMesh;
+class UiItem;
 }  // namespace engine
 
 namespace platform {
@@ -17,6 +18,8 @@ struct DrawItem {
     const engine::SpriteRenderer* sprite = nullptr;
     const engine::TextMesh* text = nullptr;
     const engine::ProgressBar* bar = nullptr;
+    // A control's marks: its focus ring, a toggle's check box, a scrollbar's fill and handle.
+    const engine::UiItem* control = nullptr;
 
     int layer = 0;
     int order = 0;
@@ -33,7 +36,10 @@ struct DrawItem {
 // its button, and a popup's message with the popup's panels, whatever its order.
 //
 // UI items draw nothing themselves; what they show are the sprites and texts on and under
-// them, in this same order.
+// them, in this same order. The exception are a control's marks, listed only when there is
+// something to mark (it is focused, or a toggle or a scrollbar): they draw last in the layer
+// of the control's own sprites, so nothing in that layer hides them and a higher one (a
+// popup) still does.
 std::vector<DrawItem> CollectDrawItems(const engine::Engine& engine);
 // The same into `out`, reusing its storage from frame to frame.
 void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& out);

@@ -8,6 +8,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Toggle.h"
 
 namespace platform {
 
@@ -30,6 +32,28 @@ bool Upright(double angle) {
 void Tint(SDL_Texture* texture, const engine::Color& c) {
     SDL_SetTextureColorMod(texture, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
+}
+
+// The states of controls. The ring's amber keeps better than 3:1 against the dark
+// background and against the game's button faces, hovered ones included; the marks take the
+// labels' colour. A hovered face is brightened rather than mixed with white, so it keeps its
+// hue.
+const engine::Color kFocusRing{1, 0.86f, 0.3f, 1};
+const engine::Color kMark{0.86f, 0.93f, 0.93f, 1};
+constexpr float kHoverGain = 1.4f;
+constexpr float kHoverLift = 0.02f;
+constexpr float kPressDarken = 0.55f;
+constexpr float kRingPixels = 3;
+
+// A control's face is the sprite on its own object.
+engine::Color FaceColor(const engine::SpriteRenderer& r) {
+    const auto* item = r.gameObject().GetComponent<engine::UiItem>();
+    if (!item || !item->navigable || !item->interactable) return r.color;
+    const engine::Color c = r.color;
+    if (item->pressed()) return {c.r * kPressDarken, c.g * kPressDarken, c.b * kPressDarken, c.a};
+    if (!item->hovered()) return c;
+    auto lift = [](float v) { return std::min(1.0f, v * kHoverGain + kHoverLift); };
+    return {lift(c.r), lift(c.g), lift(c.b), c.a};
 }
 
 const engine::Camera* MainCamera(const engine::Engine& engine) {
@@ -94,6 +118,8 @@ void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
             DrawText(*item.text, p);
         } else if (item.bar) {
             DrawBar(*item.bar, p);
+        } else if (item.control) {
+            DrawMarks(*item.control, p);
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -128,6 +154,7 @@ bool SceneDrawer::Place(const engine::Transform& t, engine::Vec2 size, const Pro
 
 void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const Projection& p) {
     if (r.color.a <= 0) return;
+    const engine::Color color = FaceColor(r);
     const engine::Transform& t = r.transform();
     const engine::Vec3 scale = t.lossyScale();
     SDL_FRect dst;
@@ -139,12 +166,12 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const Projection& 
     const double angle = SdlAngle(t.worldRotationZ());
 
     if (!r.sprite) {
-        FillRect(dst, static_cast<float>(angle), r.color);
+        FillRect(dst, static_cast<float>(angle), color);
         return;
     }
     SDL_Texture* texture = sprites_.Get(*r.sprite);
     if (!texture) return;
-    Tint(texture, r.color);
+    Tint(texture, color);
     int flip = SDL_FLIP_NONE;
     if (r.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
@@ -204,6 +231,60 @@ void SceneDrawer::DrawBar(const engine::ProgressBar& bar, const Projection& p) {
     const float filled = std::clamp(bar.value, 0.0f, 1.0f);
     if (filled > 0 && bar.fillColor.a > 0)
         FillRect({back.x, back.y, back.w * filled, back.h}, 0, bar.fillColor);
+}
+
+void SceneDrawer::DrawMarks(const engine::UiItem& item, const Projection& p) {
+    SDL_FRect rect;
+    if (!Place(item.transform(), item.size, p, rect)) return;
+    const float ring = std::max(2.0f, std::round(kRingPixels * p.viewport.scale));
+    if (!Visible({rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring})) return;
+    if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&item)) {
+        DrawCheckBox(*toggle, rect, std::max(1.0f, ring - 1));
+    } else if (const auto* bar = dynamic_cast<const engine::Scrollbar*>(&item)) {
+        DrawSlider(*bar, rect);
+    }
+    if (item.focused()) DrawFrame(rect, ring, kFocusRing);
+}
+
+void SceneDrawer::DrawCheckBox(const engine::Toggle& toggle, const SDL_FRect& rect, float line) {
+    // A square at the right end, as far from the right edge as from the top and bottom.
+    const float side = std::min(rect.h, rect.w) * 0.5f;
+    const float margin = (rect.h - side) / 2;
+    const SDL_FRect box{rect.x + rect.w - margin - side, rect.y + margin, side, side};
+    if (box.x < rect.x) return;
+    const SDL_FRect inside{box.x + line, box.y + line, box.w - 2 * line, box.h - 2 * line};
+    DrawFrame(inside, line, kMark);
+    // On fills it, leaving a gap inside the frame so it still reads as a box.
+    const float gap = line * 1.5f;
+    if (toggle.isOn() && inside.w > 2 * gap) {
+        FillRect({inside.x + gap, inside.y + gap, inside.w - 2 * gap, inside.h - 2 * gap}, 0,
+                 kMark);
+    }
+}
+
+void SceneDrawer::DrawSlider(const engine::Scrollbar& bar, const SDL_FRect& rect) {
+    const float value = std::clamp(bar.value(), 0.0f, 1.0f);
+    // Inset all round, so a focus ring never touches the handle's light face.
+    const float margin = rect.h * 0.15f;
+    const SDL_FRect in{rect.x + margin, rect.y + margin, rect.w - 2 * margin, rect.h - 2 * margin};
+    if (in.w <= 0 || in.h <= 0) return;
+    const float groove = std::max(2.0f, in.h * 0.25f);
+    const float handle = std::max(4.0f, in.h * 0.4f);
+    // The handle stays inside: its left edge travels the width less its own.
+    const float x = in.x + std::max(0.0f, in.w - handle) * value;
+    const float y = in.y + (in.h - groove) / 2;
+    engine::Color track = kMark;
+    track.a = 0.3f;
+    FillRect({in.x, y, in.w, groove}, 0, track);
+    FillRect({in.x, y, x - in.x + handle / 2, groove}, 0, kMark);
+    FillRect({x, in.y, handle, in.h}, 0, kMark);
+}
+
+void SceneDrawer::DrawFrame(const SDL_FRect& r, float width, const engine::Color& color) {
+    FillRect({r.x - width, r.y - width, r.w + 2 * width, width}, 0, color);
+    FillRect({r.x - width, r.y + r.h, r.w + 2 * width, width}, 0, color);
+    FillRect({r.x - width, r.y, width, r.h}, 0, color);
+    FillRect({r.x + r.w, r.y, width, r.h}, 0, color);
 }
 
 }  // namespace platform

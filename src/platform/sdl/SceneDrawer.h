@@ -13,12 +13,17 @@
 namespace engine {
 class Camera;
 class Engine;
+class Scrollbar;
+class Toggle;
+class UiItem;
 }  // namespace engine
 
 namespace platform {
 
 // Draws one frame of an engine's scene with an SDL renderer, at the output's real pixel size:
-// the main camera's background, then every sprite, text and bar back to front.
+// the main camera's background, then every sprite, text and bar back to front. Controls show
+// their states: a hovered face is lighter, a pressed one darker, a focused control has a ring
+// around it, a toggle a check box, a scrollbar its fill and handle.
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile);
@@ -47,6 +52,11 @@ class SceneDrawer {
     void DrawSprite(const engine::SpriteRenderer& r, const Projection& p);
     void DrawText(const engine::TextMesh& t, const Projection& p);
     void DrawBar(const engine::ProgressBar& b, const Projection& p);
+    void DrawMarks(const engine::UiItem& item, const Projection& p);
+    void DrawCheckBox(const engine::Toggle& toggle, const SDL_FRect& rect, float line);
+    void DrawSlider(const engine::Scrollbar& bar, const SDL_FRect& rect);
+    // A frame of `width` pixels just outside `rect`.
+    void DrawFrame(const SDL_FRect& rect, float width, const engine::Color& color);
     void FillRect(const SDL_FRect& rect, float angle, const engine::Color& color);
     bool Visible(const SDL_FRect& rect) const;
     // The output rectangle of `size` world units centred on a transform; false when empty.
