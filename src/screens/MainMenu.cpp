@@ -108,6 +108,27 @@ void MainMenu::Update() {
     }
 }
 
+void MainMenu::HandleCancel() {
+    // A popup answers Cancel itself.
+    if (PopupManager* popups = PopupManager::GetPrivateInstance();
+        popups && popups->HasOpenPopup()) {
+        return;
+    }
+    if (creditsAlpha > 0.1f) {
+        FadeCredits(0);
+        if (clickShield) clickShield->SetActive(false);
+        return;
+    }
+    // The one drawn last lies on top.
+    for (auto* screen : {&leaderboardObject, &settingsObject, &bonusObject, &challengeObject}) {
+        if (*screen && (*screen)->activeSelf()) {
+            (*screen)->SetActive(false);
+            if (playButton) engine::Engine::Current().ui.SetFocus(playButton.get());
+            return;
+        }
+    }
+}
+
 void MainMenu::UpdateCurrentRanks() {
     if (lightWorldRank) {
         lightWorldRank->text = std::to_string(std::max(1, SaveManager::GetInt("currentRank")));

@@ -75,6 +75,8 @@ class MainMenu : public Singleton<MainMenu> {
     void UpdateSound();
     void UpdateCreditsAlpha(float value);
     void PlayDarkWorld();
+    // Cancel closes what lies on top: the credits, else the open sub-screen.
+    void HandleCancel();
 
   private:
     // Both play buttons go, the shield goes up, and the match loads a little later.

@@ -315,4 +315,9 @@ void MainMenuScene::Build(engine::Engine& e) {
     menu->leaderboardObject = &RecordsScreen(e)->gameObject();
     menu->clickShield = ClickShield(e);
     menuObject->SetActive(true);
+
+    // The menus work with the keys and a controller alone: the arrows move a focus ring,
+    // Submit presses, Cancel closes.
+    e.ui.SetKeyboardNavigation(true);
+    e.ui.onCancel.AddListener(IfAlive(*menu, &MainMenu::HandleCancel));
 }

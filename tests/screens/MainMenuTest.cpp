@@ -248,3 +248,65 @@ TEST_F(MainMenuTest, TheGreetingBreathesToDrawTheEye) {
 }
 
 }  // namespace
+
+namespace {
+
+class MenuKeysTest : public MenuFixture {
+  protected:
+    void Axis(const char* axis, float value) {
+        engine.inputFeed.SetAxis(axis, value);
+        Frames(1);
+        engine.inputFeed.SetAxis(axis, 0);
+        Frames(1);
+    }
+    void Tap(const char* button) {
+        engine.inputFeed.SetVirtualButton(button, true);
+        Frames(1);
+        engine.inputFeed.SetVirtualButton(button, false);
+        Frames(1);
+    }
+    std::string Focused() {
+        engine::UiItem* item = engine.ui.focused();
+        return item ? item->gameObject().name : "none";
+    }
+};
+
+TEST_F(MenuKeysTest, TheKeysAloneOpenAScreenPressItsControlsAndCloseIt) {
+    SaveManager::SetInt("currentRank", 5);
+    OpenMenu();
+    Axis("Vertical", -1);
+    ASSERT_NE(Focused(), "none");
+    // Down from the top, then across to the practice door.
+    for (int i = 0; i < 6 && Focused() != "challengeButton"; ++i)
+        Axis(i < 3 ? "Vertical" : "Horizontal", -1);
+    ASSERT_EQ(Focused(), "challengeButton");
+    Tap("Submit");
+    ASSERT_TRUE(Shown("challengeObject"));
+
+    // The screen's own controls are reachable; Submit presses the one in focus.
+    engine.ui.SetFocus(Get<engine::Button>("nextRank"));
+    Tap("Submit");
+    EXPECT_EQ(Get<engine::TextMesh>("rankText")->text, "Rank: 2");
+
+    Tap("Cancel");
+    EXPECT_FALSE(Shown("challengeObject"));
+    EXPECT_EQ(Focused(), "playButton");
+}
+
+TEST_F(MenuKeysTest, CancelFadesTheCreditsAndLeavesAPopupToItself) {
+    OpenMenu();
+    Press("creditsButton");
+    Seconds(1.1f);
+    Tap("Cancel");
+    Seconds(1.1f);
+    EXPECT_FLOAT_EQ(menu().creditsBg->color.a, 0);
+    EXPECT_FALSE(Shown("clickShield"));
+
+    Press("bonusButton");
+    menu().HandleDarkWorldPlayButton();
+    ASSERT_TRUE(PopupUp());
+    menu().HandleCancel();
+    EXPECT_TRUE(Shown("bonusObject"));
+}
+
+}  // namespace
