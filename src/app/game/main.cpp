@@ -11,6 +11,7 @@
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameContent.h"
+#include "screens/NewsSettings.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
         MusicBank::DefeatTune()->Samples();
     });
     if (options->seed) Helpers::Seed(*options->seed);
+    if (options->newsHost) NewsSettings::Current().host = *options->newsHost;
     MatchStart::Begin(e, SettingsFrom(*options));
 
     platform::RunOptions run;
