@@ -38,8 +38,14 @@ class Backend {
     virtual WindowMode GetWindowMode() const = 0;
     // The platform may pick a nearby mode that it can give; GetWindowMode tells what it chose.
     virtual void SetWindowMode(const WindowMode& mode) = 0;
-    // Shows the page in the user's browser; false when none could be opened.
-    virtual bool OpenLink(const std::string& url) = 0;
+    // Shows the page in the user's browser; false when none could be opened. Only a safe web
+    // link (engine/Links.h) reaches the platform: anything else is refused with a warning in
+    // the log, here, so that no backend can forget the check.
+    bool OpenLink(const std::string& url);
+
+  protected:
+    // Opens a link that has passed the check.
+    virtual bool OpenWebLink(const std::string& url) = 0;
 };
 
 }  // namespace engine

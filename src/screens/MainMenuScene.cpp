@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "match/Levels.h"
+#include "screens/CurrentUpdate.h"
 #include "screens/HeroObject.h"
 #include "screens/Leaderboard.h"
 #include "screens/MainMenu.h"
@@ -304,6 +305,7 @@ void MainMenuScene::Build(engine::Engine& e) {
     versionNum->versionNumText =
         MenuLayout::Text(e, "versionNumText", "", {600, -345, 0}, 18, nullptr, Depth::Menu);
 
+    CurrentUpdate::Create(e, {0, -205, 0}, nullptr);
     Credits(e, *menu);
     ScreenChallenge* challenge = PracticeScreen(e);
     menu->challengeObject = &challenge->gameObject();

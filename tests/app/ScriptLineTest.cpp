@@ -72,11 +72,19 @@ TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
     EXPECT_EQ(o.prefsFile, "p.json");
     EXPECT_EQ(o.script, "run.txt");
     EXPECT_FALSE(CliOptions::Parse({}).script.has_value());
+    EXPECT_EQ(CliOptions::Parse({"--news-host", "http://127.0.0.1:8123"}).newsHost,
+              "http://127.0.0.1:8123");
+    EXPECT_FALSE(CliOptions::Parse({}).newsHost.has_value());
 }
 
 TEST(CliOptionsTest, RejectsWhatItCannotUse) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--seed"}, {"--seed", "x"}, {"--prefs"}, {"--fast"}, {"a.txt", "b.txt"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--seed"},
+                                               {"--seed", "x"},
+                                               {"--prefs"},
+                                               {"--news-host"},
+                                               {"--fast"},
+                                               {"a.txt", "b.txt"}}) {
         EXPECT_THROW(CliOptions::Parse(args), CommandError) << args.front();
     }
 }

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "../engine/HttpWait.h"
+#include "../engine/LoopbackServer.h"
 #include "app/cli/CliApp.h"
 #include "app/cli/GameSession.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "screens/CurrentUpdate.h"
+#include "screens/NewsSettings.h"
 
 namespace {
 
@@ -31,7 +35,9 @@ Outcome RunScript(const std::string& script, std::vector<std::string> args = {})
 
 // Runs lines against a session the test can reach into.
 struct InProcess {
-    GameSession session{{}};
+    explicit InProcess(const GameSession::Settings& settings = {}) : session(settings) {}
+
+    GameSession session;
     std::ostringstream out, err;
 
     int Run(const std::string& script) {
@@ -111,6 +117,39 @@ TEST(ScriptRunnerTest, QuittingPrintsQuitAndSkipsTheRest) {
         EXPECT_EQ(outcome.status, 0) << script;
         EXPECT_EQ(outcome.out, "quit\n") << script;
     }
+}
+
+TEST(ScriptRunnerTest, LinksTheGameOpensArePrintedOnceInOrderAndRefusedOnesNever) {
+    InProcess run;
+    auto* panel =
+        CurrentUpdate::Create(run.session.engine(), {0, -200, 0})->GetComponent<CurrentUpdate>();
+    EXPECT_EQ(run.Run("press newsButton\necho one\n"), 0);
+    panel->link = "javascript:alert(1)";
+    EXPECT_EQ(run.Run("press newsButton\necho two\n"), 0);
+    panel->link = "https://k.example/b";
+    EXPECT_EQ(run.Run("press newsButton\npress newsButton\nbogus\n"), 2);
+    EXPECT_EQ(run.out.str(), std::string("open: ") + NewsSettings::DEFAULT_BLOG_LINK +
+                                 "\none\ntwo\nopen: https://k.example/b\nopen: "
+                                 "https://k.example/b\n");
+}
+
+TEST(ScriptRunnerTest, ThePanelFetchesFromTheNewsHostOfTheRun) {
+    LoopbackServer server({.body = R"({"id": 4, "text": "News!", "link": "https://k.example/4"})"});
+    GameSession::Settings settings;
+    settings.newsHost = server.base();
+    InProcess run(settings);
+    // The menu the run opens on has the panel.
+    const auto panels = run.session.engine().FindObjectsOfType<CurrentUpdate>();
+    ASSERT_EQ(panels.size(), 1u);
+    CurrentUpdate* panel = panels.front();
+    ASSERT_TRUE(PollUntil([&] { return run.session.Frame() && !panel->fetching(); }));
+    EXPECT_EQ(run.Run("texts\n"), 0);
+    EXPECT_NE(run.out.str().find("text: newsText | News!\n"), std::string::npos) << run.out.str();
+    EXPECT_EQ(server.requests().size(), 1u);
+
+    // A run without the option fetches nothing.
+    InProcess quiet;
+    EXPECT_EQ(NewsSettings::Current().DocumentUrl(), "");
 }
 
 TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {

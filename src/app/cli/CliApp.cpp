@@ -28,7 +28,7 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
             return ScriptRunner::EXIT_BAD_LINE;
         }
     }
-    GameSession session({options.prefsFile, options.seed, {}});
+    GameSession session({options.prefsFile, options.seed, {}, options.newsHost});
     ScriptRunner runner(session, out, err);
     return runner.Run(options.script ? static_cast<std::istream&>(file) : in);
 }

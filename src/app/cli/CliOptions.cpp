@@ -16,6 +16,9 @@ CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--seed") {
             if (last) throw CommandError("--seed needs a number");
             options.seed = ScriptLine("--seed " + args[++i]).UnsignedArg(0);
+        } else if (arg == "--news-host") {
+            if (last) throw CommandError("--news-host needs an address");
+            options.newsHost = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             throw CommandError("unknown option " + arg);
         } else if (options.script) {

@@ -6,13 +6,16 @@
 #include <string>
 #include <vector>
 
-// The command line: torvane-cli [--prefs FILE] [--seed N] [SCRIPT]
+// The command line: torvane-cli [--prefs FILE] [--seed N] [--news-host BASE] [SCRIPT]
 class CliOptions {
   public:
-    static constexpr const char* USAGE = "usage: torvane-cli [--prefs FILE] [--seed N] [SCRIPT]";
+    static constexpr const char* USAGE =
+        "usage: torvane-cli [--prefs FILE] [--seed N] [--news-host BASE] [SCRIPT]";
 
     std::optional<std::filesystem::path> prefsFile;
     std::optional<std::uint64_t> seed;
+    // Where the news panel fetches BASE/CurrentUpdate.html; none: no news is fetched.
+    std::optional<std::string> newsHost;
     // None: the script comes from standard input.
     std::optional<std::filesystem::path> script;
     bool help = false;

@@ -4,8 +4,10 @@
 #include <exception>
 
 #include "engine/Log.h"
+#include "engine/headless/HeadlessBackend.h"
 #include "engine/prefs/Prefs.h"
 #include "screens/GameContent.h"
+#include "screens/NewsSettings.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -29,6 +31,8 @@ std::unique_ptr<engine::Prefs> OpenStore(const std::optional<std::filesystem::pa
 
 GameSession::GameSession(const Settings& settings) {
     if (settings.seed) Helpers::Seed(*settings.seed);
+    // Set on every run, so one session's host never leaks into the next.
+    NewsSettings::Current().host = settings.newsHost.value_or("");
     engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile));
     GameContent::Register(
         *engine_, settings.assetDir.empty() ? GameContent::DefaultAssetDir() : settings.assetDir);
@@ -82,6 +86,16 @@ bool GameSession::OpenScene(const std::string& name) {
         if (!Frame()) return false;
     }
     return Frame();
+}
+
+std::vector<std::string> GameSession::TakeOpenedLinks() {
+    const auto* headless = dynamic_cast<const engine::HeadlessBackend*>(&engine_->backend());
+    if (!headless) return {};
+    const auto& links = headless->requestedLinks();
+    std::vector<std::string> fresh(links.begin() + static_cast<std::ptrdiff_t>(linksReported_),
+                                   links.end());
+    linksReported_ = links.size();
+    return fresh;
 }
 
 void GameSession::PointTo(engine::Vec2 screen) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/cli/LogCollector.h"
 #include "engine/Engine.h"
@@ -19,6 +20,8 @@ class GameSession {
         std::optional<std::filesystem::path> prefsFile;
         std::optional<std::uint64_t> seed;
         std::filesystem::path assetDir;
+        // None: the news panel fetches nothing.
+        std::optional<std::string> newsHost;
     };
 
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
@@ -43,6 +46,9 @@ class GameSession {
     // on the next frame, so until then nothing tells what the new scene will do.
     bool sceneJustLoaded() const { return sceneJustLoaded_; }
 
+    // The links the game has opened since the last call, oldest first.
+    std::vector<std::string> TakeOpenedLinks();
+
     // Loads a scene and runs frames until it is in place and its objects have started.
     bool OpenScene(const std::string& name);
 
@@ -65,4 +71,5 @@ class GameSession {
     // The oldest root object of the scene; it dies when the scene is swapped out.
     engine::Ref<engine::GameObject> sceneMarker_;
     bool sceneJustLoaded_ = false;
+    std::size_t linksReported_ = 0;
 };

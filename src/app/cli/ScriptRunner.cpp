@@ -6,6 +6,12 @@
 #include "app/cli/GameSession.h"
 #include "app/cli/ScriptLine.h"
 
+void ScriptRunner::ReportLinks() {
+    // The runner shows the links instead of starting a browser.
+    for (const std::string& link : session_.TakeOpenedLinks())
+        out_ << "open: " << link << '\n';
+}
+
 int ScriptRunner::Run(std::istream& in) {
     std::string text;
     int number = 0;
@@ -16,11 +22,13 @@ int ScriptRunner::Run(std::istream& in) {
         try {
             commands_.Run(line);
         } catch (const CommandError& error) {
+            ReportLinks();
             out_.flush();
             err_ << "error: line " << number << ": " << error.what() << '\n';
             err_.flush();
             return EXIT_BAD_LINE;
         }
+        ReportLinks();
         if (session_.quitRequested()) {
             out_ << "quit\n";
             out_.flush();

@@ -22,6 +22,8 @@ class ScriptRunner {
     int Run(std::istream& in);
 
   private:
+    void ReportLinks();
+
     GameSession& session_;
     std::ostream& out_;
     std::ostream& err_;

@@ -17,6 +17,9 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
                        ->check(CLI::PositiveNumber);
     app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file")
         ->needs(frames);
+    app.add_option("--news-host", options.newsHost,
+                   "Fetch the news from BASE/CurrentUpdate.html (BASE such as http://host:port)")
+        ->type_name("BASE");
     app.get_formatter()->column_width(30);
     try {
         app.parse(argc, argv);

@@ -15,6 +15,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> dataDir;
     int frames = -1;
     std::optional<std::filesystem::path> screenshot;
+    // Where the news panel fetches BASE/CurrentUpdate.html; none: no news is fetched.
+    std::optional<std::string> newsHost;
 };
 
 // Parses argv; on --help or an error it prints and sets exitCode.

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameContent.h"
 #include "screens/Loader.h"
+#include "screens/NewsSettings.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         MusicBank::DefeatTune()->Samples();
     });
     if (options->seed) Helpers::Seed(*options->seed);
+    if (options->newsHost) NewsSettings::Current().host = *options->newsHost;
     StartFrom(e, *options);
 
     platform::RunOptions run;

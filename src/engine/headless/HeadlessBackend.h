@@ -19,13 +19,14 @@ class HeadlessBackend : public Backend {
     std::vector<DisplayMode> DisplayModes() const override { return {{1280, 720}}; }
     WindowMode GetWindowMode() const override { return window_; }
     void SetWindowMode(const WindowMode& mode) override { window_ = mode; }
-    bool OpenLink(const std::string& url) override {
+    // Every link that would have been opened, oldest first; refused links are not among them.
+    const std::vector<std::string>& requestedLinks() const { return requestedLinks_; }
+
+  protected:
+    bool OpenWebLink(const std::string& url) override {
         requestedLinks_.push_back(url);
         return false;
     }
-
-    // Every link asked for, oldest first.
-    const std::vector<std::string>& requestedLinks() const { return requestedLinks_; }
 
   private:
     WindowMode window_;

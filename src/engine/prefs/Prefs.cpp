@@ -188,6 +188,14 @@ bool Prefs::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
 
+PrefKind Prefs::KindOf(const std::string& key) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return PrefKind::None;
+    if (std::holds_alternative<int>(it->second)) return PrefKind::Int;
+    if (std::holds_alternative<float>(it->second)) return PrefKind::Float;
+    return PrefKind::String;
+}
+
 void Prefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) == 0) return;
     dirty_ = changedSinceAttempt_ = true;

@@ -8,6 +8,9 @@
 
 namespace engine {
 
+// What a stored key holds.
+enum class PrefKind { None, Int, Float, String };
+
 // The stored preferences: integers, floats and strings by key. A key holds one value of one
 // type; setting it with another type replaces it.
 //
@@ -37,6 +40,8 @@ class Prefs {
     std::string GetString(const std::string& key, const std::string& fallback = "") const;
 
     bool HasKey(const std::string& key) const;
+    // None when the key is absent.
+    PrefKind KindOf(const std::string& key) const;
     void DeleteKey(const std::string& key);
     void DeleteAll();
 

@@ -204,9 +204,10 @@ void SdlBackend::Fullscreen(Uint32 flags) {
     }
 }
 
-bool SdlBackend::OpenLink(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) == 0) return true;
-    Log("The link " + url + " could not be opened: " + SDL_GetError(), engine::LogType::Warning);
+bool SdlBackend::OpenWebLink(const std::string& url) {
+    std::string error;
+    if (links_.Open(url, error)) return true;
+    Log("The link " + url + " could not be opened: " + error, engine::LogType::Warning);
     return false;
 }
 
@@ -221,6 +222,7 @@ void SdlBackend::UpdateGeometry(const engine::Engine& engine) {
 }
 
 void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
+    links_.Reap();
     UpdateGeometry(engine);
     input_->BeginPoll(feed);
     SDL_Event e;

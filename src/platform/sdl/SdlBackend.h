@@ -11,6 +11,7 @@
 #include "engine/Backend.h"
 #include "platform/sdl/AudioMixer.h"
 #include "platform/sdl/DeviceInput.h"
+#include "platform/sdl/LinkOpener.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlBackendConfig.h"
 #include "platform/sdl/Viewport.h"
@@ -46,7 +47,6 @@ class SdlBackend : public engine::Backend {
     // Full screen picks the display's closest mode; a window that would not fit the display
     // is shrunk to fit, with a warning.
     void SetWindowMode(const engine::WindowMode& mode) override;
-    bool OpenLink(const std::string& url) override;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -55,6 +55,9 @@ class SdlBackend : public engine::Backend {
     const SceneDrawer& drawer() const { return *drawer_; }
     // None when audio is off or no device could be opened.
     const AudioMixer* mixer() const { return mixer_ && mixer_->open() ? mixer_.get() : nullptr; }
+
+  protected:
+    bool OpenWebLink(const std::string& url) override;
 
   private:
     SdlBackend() = default;
@@ -75,6 +78,7 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<DeviceInput> input_;
     Viewport viewport_;
+    LinkOpener links_;
 };
 
 }  // namespace platform
