@@ -20,6 +20,8 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
     app.add_option("--news-host", options.newsHost,
                    "Fetch the news from BASE/CurrentUpdate.html (BASE such as http://host:port)")
         ->type_name("BASE");
+    app.add_option("--store-page", options.storePage, "The store page the menu opens")
+        ->type_name("URL");
     app.get_formatter()->column_width(30);
     try {
         app.parse(argc, argv);

@@ -17,6 +17,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> screenshot;
     // Where the news panel fetches BASE/CurrentUpdate.html; none: no news is fetched.
     std::optional<std::string> newsHost;
+    // The store page the main menu links to; none: the built-in address.
+    std::optional<std::string> storePage;
 };
 
 // Parses argv; on --help or an error it prints and sets exitCode.

@@ -12,6 +12,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameContent.h"
 #include "screens/Loader.h"
+#include "screens/MenuLinks.h"
 #include "screens/NewsSettings.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     });
     if (options->seed) Helpers::Seed(*options->seed);
     if (options->newsHost) NewsSettings::Current().host = *options->newsHost;
+    if (options->storePage) MenuLinks::storePage = *options->storePage;
     StartFrom(e, *options);
 
     platform::RunOptions run;
