@@ -16,6 +16,7 @@
 #include "support/MusicManager.h"
 #include "support/PopupManager.h"
 #include "support/SoundManager.h"
+#include "support/TweenText.h"
 
 namespace {
 
@@ -154,6 +155,26 @@ void MainMenu::HandleSoundButton() {
     SaveManager::SetFloat("musicVolume", x);
     MusicManager::SetVolume(x);
     UpdateSound();
+    if (soundButton) FloatText(x > 0 ? "Sound on" : "Sound off", soundButton->gameObject());
+}
+
+void MainMenu::FloatText(const std::string& text, const engine::GameObject& over) {
+    engine::Engine& e = engine::Engine::Current();
+    engine::GameObject* object = e.CreateObject("floatingText");
+    auto* mesh = object->AddComponent<engine::TextMesh>();
+    mesh->fontSize = 22;
+    mesh->sortingOrder = 150;
+    auto* floating = object->AddComponent<TweenText>();
+    floating->textMesh = mesh;
+    floating->Init(text, Constants::korrinLightBlue, &over);
+    // It has risen and said its word after a second.
+    engine::Ref<engine::GameObject> gone(object);
+    MonoExtensions::CallActionDelayed(
+        *this,
+        [gone] {
+            if (gone) engine::Engine::Current().Destroy(gone.get());
+        },
+        1.2f);
 }
 
 void MainMenu::HandleCreditsButton() {

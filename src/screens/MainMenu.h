@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -82,5 +83,7 @@ class MainMenu : public Singleton<MainMenu> {
     // Both play buttons go, the shield goes up, and the match loads a little later.
     void LeaveForMatch();
     void FadeCredits(float target);
+    // A word that rises from a control and goes.
+    void FloatText(const std::string& text, const engine::GameObject& over);
     void LoadMatch();
 };

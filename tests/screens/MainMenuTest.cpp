@@ -310,3 +310,20 @@ TEST_F(MenuKeysTest, CancelFadesTheCreditsAndLeavesAPopupToItself) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MainMenuTest, TheSoundButtonSaysWhatItDidInARisingWord) {
+    OpenMenu();
+    Press("soundButton");
+    auto* word = Get<engine::TextMesh>("floatingText");
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->text, "Sound off");
+    const float start = word->transform().position().y;
+    Seconds(0.5f);
+    EXPECT_GT(word->transform().position().y, start + 10);
+    Seconds(1);
+    EXPECT_EQ(Object("floatingText"), nullptr);
+}
+
+}  // namespace
