@@ -45,10 +45,9 @@ engine::Button* MenuLayout::Button(engine::Engine& e, const std::string& name,
                                    engine::Vec2 size, engine::Transform* parent, Depth depth) {
     engine::Button* button = UiFactory::Button(e, name, label, position, size, parent);
     auto* panel = button->gameObject().GetComponent<engine::SpriteRenderer>();
-    Raise(panel, button->label(), button, depth);
-    if (depth == Depth::Screen && button->label()) {
-        button->label()->sortingOrder = SCREEN_TEXT_ORDER;
-    }
+    // A sub-screen is built inactive, and label() sees only what is active.
+    Raise(panel, button->gameObject().GetComponentInChildren<engine::TextMesh>(true), button,
+          depth);
     return button;
 }
 
