@@ -1,6 +1,7 @@
 #include "screens/GameContent.h"
 
 #include "match/GameTemplates.h"
+#include "match/LevelObject.h"
 #include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
@@ -19,6 +20,7 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     Sound::RegisterTemplate(e.resources);
     GameTemplates::Register(e.resources);
     Arrow::RegisterTemplate(e.resources);
+    LevelObject::RegisterTemplate(e.resources);
     ScreenTemplates::Register(e.resources);
     e.RegisterScene("game", MatchScene::Build);
     e.RegisterScene("mainmenu", MainMenuScene::Build);
