@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Toggle.h"
 #include "match/Game.h"
 #include "match/RankManager.h"
 
@@ -33,8 +34,12 @@ std::optional<engine::Vec2> SceneQuery::CellScreenPoint(BoardPoint p) const {
 }
 
 std::optional<engine::Vec2> SceneQuery::ScreenPointOf(const engine::Component& item) const {
+    return ScreenPointOf(item.transform().position());
+}
+
+std::optional<engine::Vec2> SceneQuery::ScreenPointOf(engine::Vec3 world) const {
     if (!engine::Camera::main()) return std::nullopt;
-    return ToScreen(item.transform().position());
+    return ToScreen(world);
 }
 
 std::vector<engine::Button*> SceneQuery::VisibleButtons() const {
@@ -45,17 +50,30 @@ std::vector<engine::Button*> SceneQuery::VisibleButtons() const {
     return visible;
 }
 
-engine::Button* SceneQuery::FindButton(const std::string& name) const {
-    for (engine::Button* button : VisibleButtons()) {
-        if (button->gameObject().name == name) return button;
+engine::UiItem* SceneQuery::FindPressable(const std::string& name) const {
+    std::vector<engine::UiItem*> pressable;
+    for (engine::UiItem* item : engine_.FindObjectsOfType<engine::UiItem>()) {
+        const bool kind =
+            dynamic_cast<engine::Button*>(item) || dynamic_cast<engine::Toggle*>(item);
+        if (kind && item->isActiveAndEnabled()) pressable.push_back(item);
     }
-    for (engine::Button* button : VisibleButtons()) {
-        if (LabelOf(*button) == name) return button;
+    for (engine::UiItem* item : pressable) {
+        if (item->gameObject().name == name) return item;
+    }
+    for (engine::UiItem* item : pressable) {
+        if (LabelOf(*item) == name) return item;
     }
     return nullptr;
 }
 
-std::string SceneQuery::LabelOf(const engine::Button& button) {
-    const engine::TextMesh* label = button.label();
+engine::Scrollbar* SceneQuery::FindSlider(const std::string& name) const {
+    for (engine::Scrollbar* slider : engine_.FindObjectsOfType<engine::Scrollbar>()) {
+        if (slider->isActiveAndEnabled() && slider->gameObject().name == name) return slider;
+    }
+    return nullptr;
+}
+
+std::string SceneQuery::LabelOf(const engine::UiItem& item) {
+    const engine::TextMesh* label = item.label();
     return label ? label->text : "";
 }
