@@ -8,10 +8,12 @@ namespace engine {
 class Engine;
 class InputFeed;
 
-// One resolution a display offers, in pixels.
+// One mode a display offers: a size in pixels at a refresh rate in hertz (0 when the
+// platform does not say).
 struct DisplayMode {
     int width = 0;
     int height = 0;
+    int refreshRate = 0;
     friend bool operator==(const DisplayMode&, const DisplayMode&) = default;
 };
 
@@ -33,8 +35,11 @@ class Backend {
     virtual void PollInput(Engine& engine, InputFeed& feed) = 0;
     virtual void Present(Engine& engine) = 0;
 
-    // The resolutions the display offers, largest first, each once.
+    // Every mode the display offers, in the platform's order: a size offered at several
+    // refresh rates comes once for each.
     virtual std::vector<DisplayMode> DisplayModes() const = 0;
+    // The mode the display shows now: the desktop's, or the window's while it fills the screen.
+    virtual DisplayMode CurrentDisplayMode() const = 0;
     virtual WindowMode GetWindowMode() const = 0;
     // The platform may pick a nearby mode that it can give; GetWindowMode tells what it chose.
     virtual void SetWindowMode(const WindowMode& mode) = 0;

@@ -85,6 +85,18 @@ TEST(ScriptRunnerTest, BadLinesStopTheRunWithTheirReason) {
          "error: line 1: a practice band has at most 3 units\n"},
         {"start level 1\nclick a 0", "error: line 2: \"a\" is not a number\n"},
         {"start level 1\nclick 0 1.5", "error: line 2: \"1.5\" is not a number\n"},
+        {"display", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display 1280x720@60 1920x1080", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display 1280x720@", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display 0x720@60", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display 1280*720@60", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display -1280x720@60", "error: line 1: usage: display WxH@HZ...\n"},
+        {"display 1280x720@60x", "error: line 1: usage: display WxH@HZ...\n"},
+        {"slide soundSlider", "error: line 1: usage: slide NAME F\n"},
+        {"slide soundSlider half", "error: line 1: \"half\" is not a number\n"},
+        {"slide soundSlider 0.5", "error: line 1: no visible slider \"soundSlider\"\n"},
+        {"press optionsButton\nslide soundSlider 1.5",
+         "error: line 2: a slider fraction is from 0 to 1, not 1.5\n"},
     };
     for (const Case& c : cases) {
         const Outcome outcome = RunScript(c.script);
@@ -108,7 +120,8 @@ TEST(ScriptRunnerTest, EchoPrintsTheRestOfTheLineAsItStands) {
 }
 
 TEST(ScriptRunnerTest, StartsInTheMainMenu) {
-    EXPECT_EQ(RunScript("state\npopup\n").out, "scene: mainmenu\npopup: none\n");
+    EXPECT_EQ(RunScript("state\npopup\n").out,
+              "scene: mainmenu\nwindow: 1280x720 windowed\npopup: none\n");
 }
 
 TEST(ScriptRunnerTest, QuittingPrintsQuitAndSkipsTheRest) {

@@ -14,8 +14,14 @@ TEST(BackendTest, AnEngineWithoutAPlatformRunsHeadless) {
     engine::Engine e;
     auto* headless = dynamic_cast<engine::HeadlessBackend*>(&e.backend());
     ASSERT_NE(headless, nullptr);
-    EXPECT_EQ(headless->DisplayModes(), (std::vector<engine::DisplayMode>{{1280, 720}}));
+    EXPECT_EQ(headless->DisplayModes(),
+              (std::vector<engine::DisplayMode>{{1280, 720, 60}, {1920, 1080, 60}}));
     EXPECT_EQ(headless->GetWindowMode(), (engine::WindowMode{1280, 720, false}));
+    // A display may offer one size at several rates; the modes come back as given.
+    const std::vector<engine::DisplayMode> offered{
+        {1280, 720, 75}, {800, 600, 60}, {1280, 720, 60}};
+    headless->SetDisplayModes(offered);
+    EXPECT_EQ(e.backend().DisplayModes(), offered);
 
     headless->SetWindowMode({1920, 1080, true});
     EXPECT_EQ(e.backend().GetWindowMode(), (engine::WindowMode{1920, 1080, true}));

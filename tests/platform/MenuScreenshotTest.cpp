@@ -69,7 +69,9 @@ class MenuScreenshotTest : public WindowFixture {
     // label), and the page just outside it.
     void ExpectReadable(const engine::UiItem& item, bool labelled) {
         const Box box = BoxOf(item);
-        const Rgb face = At(box.left + 3, box.top + 3);
+        // Halfway down its left edge: a slider's track is thinner than the area it takes.
+        const int middle = (box.top + box.bottom) / 2;
+        const Rgb face = At(box.left + 3, middle);
         if (labelled) {
             double label = 1;
             for (int y = box.top + 4; y < box.bottom - 4; ++y) {
@@ -78,7 +80,7 @@ class MenuScreenshotTest : public WindowFixture {
             }
             EXPECT_GE(label, 4.5) << item.gameObject().name << " label on " << face;
         }
-        const Rgb page = At(std::max(0, box.left - 2), box.top + 3);
+        const Rgb page = At(std::max(0, box.left - 2), middle);
         EXPECT_GE(Contrast(face, page), 3.0)
             << item.gameObject().name << " face " << face << " on page " << page;
     }

@@ -203,14 +203,17 @@ TEST_F(WindowTest, LetterboxedWhenTheWindowChangesShape) {
 TEST_F(WindowTest, TheGameAsksTheEngineForTheDisplayAndTheWindow) {
     engine::Backend& platform = engine.backend();
     ASSERT_EQ(&platform, backend.get());
-    const std::vector<engine::DisplayMode> modes = platform.DisplayModes();
-    ASSERT_FALSE(modes.empty());
-    for (size_t i = 0; i < modes.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_GT(modes[i].width, 0);
-        EXPECT_GT(modes[i].height, 0);
-        EXPECT_EQ(std::count(modes.begin(), modes.end(), modes[i]), 1);
+    // Every mode SDL lists, in its order and not merged by size; a display with none (the
+    // offscreen and dummy drivers) offers the default window at 60 Hz.
+    std::vector<engine::DisplayMode> listed;
+    for (int i = 0; i < SDL_GetNumDisplayModes(0); ++i) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(0, i, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+            listed.push_back({mode.w, mode.h, mode.refresh_rate});
+        }
     }
+    if (listed.empty()) listed.push_back({1280, 720, 60});
+    EXPECT_EQ(platform.DisplayModes(), listed);
 
     platform.SetWindowMode({800, 600, false});
     EXPECT_EQ(platform.GetWindowMode(), (engine::WindowMode{800, 600, false}));

@@ -1,6 +1,10 @@
 #include "app/cli/Commands.h"
 
+#include <cctype>
 #include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "app/cli/CommandError.h"
 #include "app/cli/GameSession.h"
@@ -11,6 +15,8 @@
 #include "app/cli/SceneQuery.h"
 #include "app/cli/ScriptLine.h"
 #include "board/Board.h"
+#include "engine/headless/HeadlessBackend.h"
+#include "engine/ui/Scrollbar.h"
 #include "match/Game.h"
 #include "progress/SaveManager.h"
 #include "support/Helpers.h"
@@ -25,6 +31,36 @@ const ::Board& RequireBoard(engine::Engine& e) {
     return *board;
 }
 
+// A positive whole number of at most six digits at `at`, and past it.
+std::optional<int> ReadCount(const std::string& word, size_t& at) {
+    const size_t start = at;
+    int value = 0;
+    while (at < word.size() && at - start < 6 &&
+           std::isdigit(static_cast<unsigned char>(word[at]))) {
+        value = value * 10 + (word[at++] - '0');
+    }
+    if (at == start || value == 0) return std::nullopt;
+    return value;
+}
+
+bool Skip(const std::string& word, size_t& at, char separator) {
+    if (at >= word.size() || word[at] != separator) return false;
+    ++at;
+    return true;
+}
+
+// "1280x720@60"; none when the word is not such a mode.
+std::optional<engine::DisplayMode> DisplayModeOf(const std::string& word) {
+    size_t at = 0;
+    const auto width = ReadCount(word, at);
+    if (!width || !Skip(word, at, 'x')) return std::nullopt;
+    const auto height = ReadCount(word, at);
+    if (!height || !Skip(word, at, '@')) return std::nullopt;
+    const auto rate = ReadCount(word, at);
+    if (!rate || at != word.size()) return std::nullopt;
+    return engine::DisplayMode{*width, *height, *rate};
+}
+
 }  // namespace
 
 const std::map<std::string, Commands::Entry>& Commands::Table() {
@@ -33,6 +69,7 @@ const std::map<std::string, Commands::Entry>& Commands::Table() {
         {"pref", {&Commands::Pref, 2, ANY, "pref int|float|string KEY VALUE"}},
         {"start", {&Commands::Start, 1, 4, MatchSettingsParser::USAGE}},
         {"menu", {&Commands::Menu, 0, 0, "menu"}},
+        {"display", {&Commands::Display, 1, ANY, "display WxH@HZ..."}},
         {"click", {&Commands::Click, 2, 2, "click X Y"}},
         {"rclick", {&Commands::RightClick, 2, 2, "rclick X Y"}},
         {"hold", {&Commands::Hold, 3, 3, "hold X Y S"}},
@@ -40,6 +77,7 @@ const std::map<std::string, Commands::Entry>& Commands::Table() {
         {"key", {&Commands::Key, 1, 1, "key NAME"}},
         {"button", {&Commands::Button, 1, 1, "button 1|2"}},
         {"press", {&Commands::Press, 1, ANY, "press NAME"}},
+        {"slide", {&Commands::Slide, 2, 2, "slide NAME F"}},
         {"wait", {&Commands::Wait, 1, 1, "wait S"}},
         {"settle", {&Commands::Settle, 0, 0, "settle"}},
         {"board", {&Commands::Board, 0, 0, "board"}},
@@ -48,7 +86,7 @@ const std::map<std::string, Commands::Entry>& Commands::Table() {
         {"highlights", {&Commands::Highlights, 0, 0, "highlights"}},
         {"texts", {&Commands::Texts, 0, 0, "texts"}},
         {"buttons", {&Commands::Buttons, 0, 0, "buttons"}},
-        {"prefs", {&Commands::Prefs, 1, 1, "prefs KEY"}},
+        {"prefs", {&Commands::Prefs, 1, ANY, "prefs KEY"}},
         {"log", {&Commands::Log, 0, 0, "log"}},
         {"echo", {&Commands::Echo, 0, ANY, "echo TEXT"}},
         {"quit", {&Commands::Quit, 0, 0, "quit"}},
@@ -160,12 +198,43 @@ void Commands::Button(const ScriptLine& line) {
 void Commands::Press(const ScriptLine& line) {
     const std::string name = line.RestAfterArgs(0);
     const SceneQuery scene(session_.engine());
-    engine::UiItem* button = scene.FindPressable(name);
-    if (!button) throw CommandError("no visible button \"" + name + "\"");
-    const auto screen = scene.ScreenPointOf(*button);
+    engine::UiItem* item = scene.FindPressable(name);
+    if (!item) throw CommandError("no visible button \"" + name + "\"");
+    const auto screen = scene.ScreenPointOf(*item);
     if (!screen) throw CommandError("there is no camera to aim with");
     session_.PointTo(*screen);
     session_.Click(0);
+}
+
+void Commands::Slide(const ScriptLine& line) {
+    const std::string& name = line.Arg(0);
+    const float fraction = line.FloatArg(1);
+    if (!(fraction >= 0 && fraction <= 1)) {
+        throw CommandError("a slider fraction is from 0 to 1, not " + line.Arg(1));
+    }
+    const SceneQuery scene(session_.engine());
+    const engine::Scrollbar* slider = scene.FindSlider(name);
+    if (!slider) throw CommandError("no visible slider \"" + name + "\"");
+    // Pressed where the fraction lies along the track, held there a frame, let go.
+    const float width = slider->size.x * slider->transform().lossyScale().x;
+    engine::Vec3 at = slider->transform().position();
+    at.x += (fraction - 0.5f) * width;
+    const auto screen = scene.ScreenPointOf(at);
+    if (!screen) throw CommandError("there is no camera to aim with");
+    session_.PointTo(*screen);
+    if (session_.Press(0) && session_.Frame()) session_.Release(0);
+}
+
+void Commands::Display(const ScriptLine& line) {
+    std::vector<engine::DisplayMode> modes;
+    for (size_t i = 0; i < line.argCount(); ++i) {
+        const auto mode = DisplayModeOf(line.Arg(i));
+        if (!mode) throw CommandError("usage: display WxH@HZ...");
+        modes.push_back(*mode);
+    }
+    auto* headless = dynamic_cast<engine::HeadlessBackend*>(&session_.engine().backend());
+    if (!headless) throw CommandError("the display is not the headless one");
+    headless->SetDisplayModes(std::move(modes));
 }
 
 void Commands::Wait(const ScriptLine& line) {
@@ -214,7 +283,8 @@ void Commands::Buttons(const ScriptLine&) {
 }
 
 void Commands::Prefs(const ScriptLine& line) {
-    out_ << OutputFormat::Pref(session_.engine().prefs(), line.Arg(0)) << '\n';
+    // The rest of the line: the window's keys have spaces in them.
+    out_ << OutputFormat::Pref(session_.engine().prefs(), line.RestAfterArgs(0)) << '\n';
 }
 
 void Commands::Log(const ScriptLine&) {

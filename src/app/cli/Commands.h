@@ -33,6 +33,7 @@ class Commands {
     void Pref(const ScriptLine& line);
     void Start(const ScriptLine& line);
     void Menu(const ScriptLine& line);
+    void Display(const ScriptLine& line);
     void Click(const ScriptLine& line);
     void RightClick(const ScriptLine& line);
     void Hold(const ScriptLine& line);
@@ -40,6 +41,7 @@ class Commands {
     void Key(const ScriptLine& line);
     void Button(const ScriptLine& line);
     void Press(const ScriptLine& line);
+    void Slide(const ScriptLine& line);
     void Wait(const ScriptLine& line);
     void Settle(const ScriptLine& line);
     void Board(const ScriptLine& line);

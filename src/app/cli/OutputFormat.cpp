@@ -94,6 +94,12 @@ std::vector<std::string> OutputFormat::Highlights(const Board& board) {
 
 std::vector<std::string> OutputFormat::State(engine::Engine& engine) {
     std::vector<std::string> lines{"scene: " + engine.activeScene()};
+    if (engine.activeScene() == "mainmenu") {
+        const engine::WindowMode window = engine.backend().GetWindowMode();
+        lines.push_back(fmt::format("window: {}x{} {}", window.width, window.height,
+                                    window.fullscreen ? "fullscreen" : "windowed"));
+        return lines;
+    }
     const SceneQuery scene(engine);
     const Game* game = scene.game();
     if (engine.activeScene() != "game" || !game) return lines;

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/Toggle.h"
 #include "match/Game.h"
 #include "match/RankManager.h"
 
@@ -33,8 +34,12 @@ std::optional<engine::Vec2> SceneQuery::CellScreenPoint(BoardPoint p) const {
 }
 
 std::optional<engine::Vec2> SceneQuery::ScreenPointOf(const engine::Component& item) const {
+    return ScreenPointOf(item.transform().position());
+}
+
+std::optional<engine::Vec2> SceneQuery::ScreenPointOf(engine::Vec3 world) const {
     if (!engine::Camera::main()) return std::nullopt;
-    return ToScreen(item.transform().position());
+    return ToScreen(world);
 }
 
 std::vector<engine::Button*> SceneQuery::VisibleButtons() const {
@@ -46,18 +51,24 @@ std::vector<engine::Button*> SceneQuery::VisibleButtons() const {
 }
 
 engine::UiItem* SceneQuery::FindPressable(const std::string& name) const {
-    std::vector<engine::UiItem*> items;
-    for (engine::Button* button : VisibleButtons())
-        items.push_back(button);
-    for (engine::Toggle* toggle : engine_.FindObjectsOfType<engine::Toggle>()) {
-        if (toggle->isActiveAndEnabled()) items.push_back(toggle);
+    std::vector<engine::UiItem*> pressable;
+    for (engine::UiItem* item : engine_.FindObjectsOfType<engine::UiItem>()) {
+        const bool kind =
+            dynamic_cast<engine::Button*>(item) || dynamic_cast<engine::Toggle*>(item);
+        if (kind && item->isActiveAndEnabled()) pressable.push_back(item);
     }
-    // An object's own name wins over another's label.
-    for (engine::UiItem* item : items) {
+    for (engine::UiItem* item : pressable) {
         if (item->gameObject().name == name) return item;
     }
-    for (engine::UiItem* item : items) {
+    for (engine::UiItem* item : pressable) {
         if (LabelOf(*item) == name) return item;
+    }
+    return nullptr;
+}
+
+engine::Scrollbar* SceneQuery::FindSlider(const std::string& name) const {
+    for (engine::Scrollbar* slider : engine_.FindObjectsOfType<engine::Scrollbar>()) {
+        if (slider->isActiveAndEnabled() && slider->gameObject().name == name) return slider;
     }
     return nullptr;
 }

@@ -8,7 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/Math.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Toggle.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/UiItem.h"
 
 class Board;
 class Game;
@@ -28,12 +29,15 @@ class SceneQuery {
     // the board's spacing goes on. None without a board or a camera.
     std::optional<engine::Vec2> CellScreenPoint(BoardPoint p) const;
     std::optional<engine::Vec2> ScreenPointOf(const engine::Component& item) const;
+    std::optional<engine::Vec2> ScreenPointOf(engine::Vec3 world) const;
 
     // Visible buttons, in creation order.
     std::vector<engine::Button*> VisibleButtons() const;
-    // The first visible button whose object's name or whose label text is `name`.
-    // A visible button or toggle by its object's name, else by its label.
+    // The first visible button or toggle whose object's name, or failing that whose label
+    // text, is `name`.
     engine::UiItem* FindPressable(const std::string& name) const;
+    // The first visible slider whose object's name is `name`.
+    engine::Scrollbar* FindSlider(const std::string& name) const;
     static std::string LabelOf(const engine::UiItem& item);
 
   private:

@@ -4,7 +4,6 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -159,13 +158,22 @@ std::vector<engine::DisplayMode> SdlBackend::DisplayModes() const {
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
         if (SDL_GetDisplayMode(display, i, &mode) != 0 || mode.w <= 0 || mode.h <= 0) continue;
-        const engine::DisplayMode size{mode.w, mode.h};
-        if (std::find(out.begin(), out.end(), size) == out.end()) out.push_back(size);
+        out.push_back({mode.w, mode.h, mode.refresh_rate});
     }
     // The offscreen and dummy displays have no size of their own: they take any, so offer
-    // the default one, as the headless backend does.
-    if (out.empty()) out.push_back({kDefaultWindow.width, kDefaultWindow.height});
+    // the default one.
+    if (out.empty()) out.push_back({kDefaultWindow.width, kDefaultWindow.height, 60});
     return out;
+}
+
+engine::DisplayMode SdlBackend::CurrentDisplayMode() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(DisplayIndex(), &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        return {mode.w, mode.h, mode.refresh_rate};
+    }
+    // The offscreen and dummy displays show whatever the window is.
+    const engine::WindowMode window = GetWindowMode();
+    return {window.width, window.height, 60};
 }
 
 engine::WindowMode SdlBackend::GetWindowMode() const {

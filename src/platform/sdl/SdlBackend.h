@@ -41,8 +41,9 @@ class SdlBackend : public engine::Backend {
     // Draws the scene as the last Present showed it and writes it as a PNG file.
     bool SaveScreenshot(const engine::Engine& engine, const std::filesystem::path& file);
 
-    // The display's modes, largest first, each size once (SDL lists one per refresh rate).
+    // The display's modes as SDL lists them, largest first, one per refresh rate.
     std::vector<engine::DisplayMode> DisplayModes() const override;
+    engine::DisplayMode CurrentDisplayMode() const override;
     engine::WindowMode GetWindowMode() const override;
     // Full screen picks the display's closest mode; a window that would not fit the display
     // is shrunk to fit, with a warning.
