@@ -109,6 +109,13 @@ void MainMenu::Update() {
     }
 }
 
+void MainMenu::StartMatch(const MatchSettings& settings) {
+    if (MainMenu* menu = GetPrivateInstance(); menu && menu->clickShield) {
+        menu->clickShield->SetActive(true);
+    }
+    MatchStart::Begin(engine::Engine::Current(), settings);
+}
+
 void MainMenu::HandleCancel() {
     // A popup answers Cancel itself.
     if (PopupManager* popups = PopupManager::GetPrivateInstance();

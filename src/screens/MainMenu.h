@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Button.h"
+#include "support/MatchSettings.h"
 #include "support/Singleton.h"
 
 // The main menu scene's controller: the logo, both worlds' ranks and play buttons, the sound
@@ -76,6 +77,9 @@ class MainMenu : public Singleton<MainMenu> {
     void UpdateSound();
     void UpdateCreditsAlpha(float value);
     void PlayDarkWorld();
+    // How every screen of the menu leaves for a match: the shield goes up against further
+    // clicks, and the match scene loads.
+    static void StartMatch(const MatchSettings& settings);
     // Cancel closes what lies on top: the credits, else the open sub-screen.
     void HandleCancel();
 

@@ -90,8 +90,5 @@ void ScreenBonus::StartEndlessMatch(bool darkWorld, bool timed) {
     MatchSettings settings = MatchSettings::NextMatch(GameMode::Endless, darkWorld);
     settings.timed = timed;
     if (loadingScreen) loadingScreen->SetActive(true);
-    if (MainMenu* menu = MainMenu::GetPrivateInstance(); menu && menu->clickShield) {
-        menu->clickShield->SetActive(true);
-    }
-    MatchStart::Begin(engine::Engine::Current(), settings);
+    MainMenu::StartMatch(settings);
 }

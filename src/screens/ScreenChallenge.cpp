@@ -23,12 +23,6 @@ constexpr float kRowEnd = 880;
 // A Light World rank above this opens practice without the first tutorial level.
 constexpr int kPracticeRank = 2;
 
-void ShowClickShield() {
-    if (MainMenu* menu = MainMenu::GetPrivateInstance(); menu && menu->clickShield) {
-        menu->clickShield->SetActive(true);
-    }
-}
-
 }  // namespace
 
 void ScreenChallenge::Start() {
@@ -149,8 +143,7 @@ void ScreenChallenge::HandleGoButton() {
             settings.practicePlayerUnits.push_back(hero->type);
         }
     }
-    ShowClickShield();
-    MatchStart::Begin(engine::Engine::Current(), settings);
+    MainMenu::StartMatch(settings);
     if (loadingScreen) loadingScreen->SetActive(true);
 }
 
@@ -160,9 +153,7 @@ void ScreenChallenge::HandleBackClicked() {
 
 void ScreenChallenge::StartPlacementMatch(bool darkWorld) {
     if (loadingScreen) loadingScreen->SetActive(true);
-    const MatchSettings settings = MatchSettings::NextMatch(GameMode::Placement, darkWorld);
-    ShowClickShield();
-    MatchStart::Begin(engine::Engine::Current(), settings);
+    MainMenu::StartMatch(MatchSettings::NextMatch(GameMode::Placement, darkWorld));
 }
 
 void ScreenChallenge::HandleLightWorldPlacementMatch() {

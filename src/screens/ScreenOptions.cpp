@@ -96,12 +96,6 @@ engine::ProgressBar* Fill(engine::Engine& e, engine::Scrollbar& slider) {
 
 // The screen lives in the menu scene, so Instance finds the menu there; nothing has
 // registered it as the private instance by now.
-void ShowClickShield() {
-    if (MainMenu* menu = MainMenu::Instance(); menu && menu->clickShield) {
-        menu->clickShield->SetActive(true);
-    }
-}
-
 }  // namespace
 
 template <class Place>
@@ -341,9 +335,7 @@ void ScreenOptions::ResetDarkRank() {
 
 void ScreenOptions::StartPlacementMatch(bool darkWorld) {
     if (loadingScreen) loadingScreen->SetActive(true);
-    const MatchSettings settings = MatchSettings::NextMatch(GameMode::Placement, darkWorld);
-    ShowClickShield();
-    MatchStart::Begin(engine::Engine::Current(), settings);
+    MainMenu::StartMatch(MatchSettings::NextMatch(GameMode::Placement, darkWorld));
 }
 
 void ScreenOptions::HandleLightWorldPlacementMatch() {

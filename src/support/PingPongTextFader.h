@@ -1,22 +1,14 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/render/TextMesh.h"
-#include "engine/tween/Tween.h"
+#include "support/ColorPingPong.h"
 
-// Fades a text to endColor and back, for ever, while enabled. Enabling starts the fade, so
-// set the fields first (on an inactive object).
-class PingPongTextFader : public engine::Component {
+// Fades a text to endColor and back, for ever, while enabled.
+class PingPongTextFader : public ColorPingPong {
   public:
     engine::Ref<engine::TextMesh> textMesh;
-    // The text's colour when it was enabled; disabling puts it back.
-    engine::Color startColor;
-    engine::Color endColor;
-    float duration = 1;
-    engine::TweenHandle tween;
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnEnable() override { Begin(textMesh.get()); }
+    void OnDisable() override { End(textMesh.get()); }
 };
