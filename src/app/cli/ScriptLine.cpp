@@ -74,5 +74,8 @@ float ScriptLine::FloatArg(size_t index) const {
 float ScriptLine::SecondsArg(size_t index) const {
     const float value = FloatArg(index);
     if (value < 0) throw CommandError("a time cannot be negative: " + Arg(index));
+    if (value > MAX_SECONDS) {
+        throw CommandError("a time is at most 1000000 seconds: " + Arg(index));
+    }
     return value;
 }
