@@ -98,12 +98,17 @@ TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
     EXPECT_EQ(CliOptions::Parse({"--news-host", "http://127.0.0.1:8123"}).newsHost,
               "http://127.0.0.1:8123");
     EXPECT_FALSE(CliOptions::Parse({}).newsHost.has_value());
+    // Decimal, as torvane reads it, never octal.
+    EXPECT_EQ(CliOptions::Parse({"--seed", "010"}).seed, 10u);
 }
 
 TEST(CliOptionsTest, RejectsWhatItCannotUse) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--seed"},
                                                {"--seed", "x"},
+                                               {"--seed", "-1"},
+                                               {"--seed", "+4"},
+                                               {"--seed", "18446744073709551616"},
                                                {"--prefs"},
                                                {"--news-host"},
                                                {"--fast"},
