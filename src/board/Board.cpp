@@ -10,6 +10,7 @@
 #include "board/ControlPoint.h"
 #include "board/Enemy.h"
 #include "board/KorrinCell.h"
+#include "board/KorrinGridBehaviour.h"
 #include "board/Player.h"
 #include "engine/Engine.h"
 #include "engine/grid/GridSearch.h"
@@ -53,6 +54,8 @@ void Board::BuildGrid() {
         cell->Init(grid, p);
         grid.Set(p, cell);
     }
+    gridBehaviour = gameObject().AddComponent<KorrinGridBehaviour>();
+    gridBehaviour->InitGrid(grid);
 }
 
 void Board::AddPlayers() {

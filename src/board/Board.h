@@ -20,6 +20,7 @@ class Actor;
 class Attacker;
 class CellTerrain;
 class KorrinCell;
+class KorrinGridBehaviour;
 class Player;
 
 // The board controller: builds the grid of cells, fills each floor, spawns actors, turns
@@ -36,6 +37,7 @@ class Board : public Singleton<Board> {
 
     BoardGrid grid{width, height};
     std::unique_ptr<engine::GridMap> map;
+    engine::Ref<KorrinGridBehaviour> gridBehaviour;
     std::vector<engine::Ref<Actor>> units;
     std::vector<engine::Ref<Player>> players;
     std::vector<engine::Ref<CellTerrain>> terrain;

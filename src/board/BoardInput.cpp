@@ -7,6 +7,7 @@
 #include "board/Constants.h"
 #include "board/Enemy.h"
 #include "board/KorrinCell.h"
+#include "board/KorrinGridBehaviour.h"
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "support/Debug.h"
@@ -50,6 +51,7 @@ void Board::Update() {
         // Buttons on screen take their own clicks.
         if (!e.ui.pointerOverUi() || cursorPos) {
             if (Contains(point)) {
+                if (gridBehaviour) gridBehaviour->OnClick(point);
                 grid.At(point)->HandleCellClicked();
             } else {
                 TryRewindMove();

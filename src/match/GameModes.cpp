@@ -180,6 +180,8 @@ void Game::FloorCleared() {
         }
     }
     if (settings().LoadedLevel()) {
+        // Now, not at the popup's button: the window may be closed on the popup.
+        Levels::LevelCompleted(settings().overrideLevel);
         if (settings().overrideLevel == static_cast<int>(LevelType::FirstLevel)) {
             AchievementManager::CheckAchivement(Achievement::WinTutorialMatch);
         }
@@ -225,7 +227,6 @@ void Game::FloorCleared() {
             UpdateInventory();
             return;
         }
-        Levels::LevelCompleted(settings().overrideLevel);
         popups->ShowPopupOneButton(
             "Final Light World tutorial clear!\n\nPlay some Light World then come back for the "
             "Dark World tutorial!\n\nCongratulations!",
@@ -326,7 +327,6 @@ void Game::HandleVictoryClicked() {
 }
 
 void Game::ClearLevel(bool goToNext) {
-    Levels::LevelCompleted(settings().overrideLevel);
     engine::Engine::Current().tweens.KillAll();
     gameInProgress = false;
     if (goToNext) {

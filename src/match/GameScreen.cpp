@@ -40,12 +40,14 @@ void Game::Update() {
     }
     if (e.input.GetKeyDown("R")) HandleResetButton();
     if (e.input.GetButtonDown("Menu")) HandleEscapeButton();
-    // A pausing popup keeps time still; the slow motion must not start it again.
     PopupManager* popups = PopupManager::GetPrivateInstance();
     const bool popupOpen = popups && popups->HasOpenPopup();
+    // A pausing popup keeps time still and the slow motion must not start it again; any
+    // other popup (the quit question, the victory screen) lets the match run on.
+    const bool timePaused = popupOpen && popups->CurrentPopup()->resume;
     // The help button's own key, so keyboard and controller players reach help too.
     if (e.input.GetButtonDown("Help") && !inputDisabled && !popupOpen) HandleHelpButton();
-    if (inputDisabled && slowdownTimeLeft > 0 && !popupOpen) {
+    if (inputDisabled && slowdownTimeLeft > 0 && !timePaused) {
         slowdownTimeLeft -= e.time.unscaledDeltaTime;
         if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);
     }

@@ -1,6 +1,7 @@
 #include "progress/RankLadder.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "progress/Achievement.h"
 #include "progress/AchievementManager.h"
@@ -31,10 +32,16 @@ bool StoredAtLeast(const char* key, int threshold) {
     return SaveManager::HasKey(key) && SaveManager::GetInt(key) >= threshold;
 }
 
+// Counts come from a store anyone can edit; at the end of the int range they stay there.
+int SaturatingAdd(int a, int b) {
+    const long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX));
+}
+
 }  // namespace
 
 int RankLadder::AmountToChange(bool playerWon, int streakModifier) const {
-    const int streak = mStreakNum + streakModifier;
+    const int streak = SaturatingAdd(mStreakNum, streakModifier);
     int base = INCREMENT_AMOUNT;
     if (streak > 0) {
         base = streakValues[static_cast<size_t>(std::min(streak, 5))] + INCREMENT_AMOUNT;
@@ -60,13 +67,13 @@ void RankLadder::ApplyResult(bool playerWon, GameMode mode) {
             break;
     }
     if (playerWon) {
-        ++mNumWins;
+        mNumWins = SaturatingAdd(mNumWins, 1);
     } else {
-        ++mNumLosses;
+        mNumLosses = SaturatingAdd(mNumLosses, 1);
     }
     rankedUp = false;
     if (playerWon == mLastResultPlayerWon) {
-        ++mStreakNum;
+        mStreakNum = SaturatingAdd(mStreakNum, 1);
         if (mStreakNum >= AchievementManager::LOW_STREAK_NUM) {
             AchievementManager::CheckAchivement(Achievement::WinStreakX);
         }
@@ -81,7 +88,7 @@ void RankLadder::ApplyResult(bool playerWon, GameMode mode) {
     if (mCurrentRankValue > MAX_CHANGE) {
         mCurrentRankValue -= MAX_CHANGE;
         rankedUp = true;
-        ++mCurrentRank;
+        mCurrentRank = SaturatingAdd(mCurrentRank, 1);
     } else if (mCurrentRankValue < -MAX_CHANGE) {
         mCurrentRankValue += MAX_CHANGE;
         --mCurrentRank;
@@ -116,6 +123,9 @@ void RankLadder::LoadLadder(GameMode mode, bool darkWorld, int practiceRank) {
         mStreakNum = 0;
         mLastResultPlayerWon = true;
     }
+    // A value beyond a rank's bounds would cross ranks the wrong way on the next result.
+    mCurrentRankValue = std::clamp(mCurrentRankValue, -MAX_CHANGE, MAX_CHANGE);
+    mStreakNum = std::max(mStreakNum, 0);
     if (SaveManager::HasKey("numWins")) {
         mNumWins = SaveManager::GetInt("numWins");
         mNumLosses = SaveManager::GetInt("numLosses");
@@ -151,7 +161,8 @@ void RankLadder::ResetRank(bool darkWorld) {
 
 void RankLadder::IncrementStat(StatType type) {
     const std::string key = StatTypeName(type);
-    SaveManager::SetInt(key, SaveManager::HasKey(key) ? SaveManager::GetInt(key) + 1 : 1);
+    SaveManager::SetInt(key,
+                        SaveManager::HasKey(key) ? SaturatingAdd(SaveManager::GetInt(key), 1) : 1);
 }
 
 int RankLadder::GetStat(StatType type) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "app/cli/CliOptions.h"
 #include "app/cli/CommandError.h"
+#include "app/cli/GameSession.h"
 
 TEST(ScriptLineTest, SplitsWordsAtRunsOfBlanks) {
     const ScriptLine line("  click\t 3   -1 \r");
@@ -35,9 +38,20 @@ TEST(ScriptLineTest, NumbersAreWholeWords) {
         bool isSeconds;
     };
     const Case cases[] = {
-        {"0", true, true},     {"+4", true, true},     {"-2", true, false},  {"1.5", false, true},
-        {"x", false, false},   {"3x", false, false},   {"1e2", false, true}, {"nan", false, false},
-        {"inf", false, false}, {"-0.5", false, false},
+        {"0", true, true},
+        {"+4", true, true},
+        {"-2", true, false},
+        {"1.5", false, true},
+        {"x", false, false},
+        {"3x", false, false},
+        {"1e2", false, true},
+        {"nan", false, false},
+        {"inf", false, false},
+        {"-0.5", false, false},
+        // Beyond a million seconds a wait is a slip of the keyboard.
+        {"1000000", true, true},
+        {"1000001", true, false},
+        {"1e30", false, false},
     };
     for (const Case& c : cases) {
         const ScriptLine line(std::string("wait ") + c.word);
@@ -60,6 +74,15 @@ TEST(ScriptLineTest, NumbersAreWholeWords) {
     }
 }
 
+TEST(GameSessionTest, FramesForAnyTimeFitAnInt) {
+    const std::vector<std::pair<float, int>> cases = {
+        {0.0f, 0}, {0.5f, 30}, {1e6f, 60000000}, {1e9f, INT_MAX}, {3e38f, INT_MAX}};
+    for (const auto& [seconds, frames] : cases) {
+        SCOPED_TRACE(seconds);
+        EXPECT_EQ(GameSession::FramesFor(seconds), frames);
+    }
+}
+
 TEST(ScriptLineTest, SeedsAreUnsigned) {
     EXPECT_EQ(ScriptLine("seed 18446744073709551615").UnsignedArg(0), 18446744073709551615u);
     EXPECT_THROW(ScriptLine("seed -1").UnsignedArg(0), CommandError);
@@ -75,12 +98,17 @@ TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
     EXPECT_EQ(CliOptions::Parse({"--news-host", "http://127.0.0.1:8123"}).newsHost,
               "http://127.0.0.1:8123");
     EXPECT_FALSE(CliOptions::Parse({}).newsHost.has_value());
+    // Decimal, as torvane reads it, never octal.
+    EXPECT_EQ(CliOptions::Parse({"--seed", "010"}).seed, 10u);
 }
 
 TEST(CliOptionsTest, RejectsWhatItCannotUse) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--seed"},
                                                {"--seed", "x"},
+                                               {"--seed", "-1"},
+                                               {"--seed", "+4"},
+                                               {"--seed", "18446744073709551616"},
                                                {"--prefs"},
                                                {"--news-host"},
                                                {"--fast"},

@@ -63,6 +63,8 @@ TEST(ScriptRunnerTest, BadLinesStopTheRunWithTheirReason) {
         {"click 1", "error: line 1: usage: click X Y\n"},
         {"wait", "error: line 1: usage: wait S\n"},
         {"wait -1", "error: line 1: a time cannot be negative: -1\n"},
+        {"wait 1e30", "error: line 1: a time is at most 1000000 seconds: 1e30\n"},
+        {"start level 1\nhold 4 1 4e7", "error: line 2: a time is at most 1000000 seconds: 4e7\n"},
         {"prefs", "error: line 1: usage: prefs KEY\n"},
         {"pref int rank three", "error: line 1: \"three\" is not a number\n"},
         {"pref long rank 3", "error: line 1: usage: pref int|float|string KEY VALUE\n"},

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "../match/MatchFixture.h"
 #include "board/Constants.h"
 #include "board/ControlPoint.h"
@@ -98,6 +102,47 @@ TEST(ConstantsTest, RestingColourDependsOnTheWorld) {
     MatchSettings::Current().darkWorld = false;
     EXPECT_EQ(dark, (engine::Color{87 / 255.0f, 76 / 255.0f, 80 / 255.0f, 1}));
     EXPECT_EQ(Constants::korrinBlue(), (engine::Color{0, 0.5f, 0.5f, 0.5f}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KorrinCellTest, APointerClickOnACellIsLoggedWhereItLiesAndBouncesTheCell) {
+    // A ready Warrior, an empty cell, an enemy: every click that reaches a cell counts.
+    for (BoardPoint p : Points{{4, 1}, {0, 7}, {3, 5}}) {
+        SCOPED_TRACE(p.ToString());
+        logged.clear();
+        Click(p.x, p.y);
+        const std::string clicked = "x" + std::to_string(p.x) + ", y" + std::to_string(p.y);
+        const auto at = std::find(logged.begin(), logged.end(), clicked);
+        ASSERT_NE(at, logged.end());
+        ASSERT_NE(at + 1, logged.end());
+        const engine::Vec3 world = board()->CellWorldPosition(p);
+        EXPECT_EQ(*(at + 1), fmt::format("({:.1f}, {:.1f}, {:.1f})", world.x, world.y, world.z));
+
+        engine::Transform& t = Cell(p.x, p.y)->transform();
+        Frames(3);
+        EXPECT_GT(t.localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(t.localScale.x, t.localScale.y);
+        Seconds(1.1f);
+        EXPECT_EQ(t.localScale, (engine::Vec3{1, 1, 1}));
+        Click(p.x, p.y, 1);  // leaves nothing selected for the next click
+    }
+}
+
+TEST_F(KorrinCellTest, AClickBesideTheBoardOrByKeyboardIsNoCellClick) {
+    Click(-1, 0);
+    engine.inputFeed.SetAxis("Horizontal", 1);
+    Frames(1);
+    engine.inputFeed.SetAxis("Horizontal", 0);
+    engine.inputFeed.SetVirtualButton("Submit", true);
+    Frames(1);
+    engine.inputFeed.SetVirtualButton("Submit", false);
+    Frames(1);
+    EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
+                            [](const std::string& line) { return line.rfind("x", 0) == 0; }),
+              0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <limits>
 #include <set>
 #include <string>
 #include <utility>
@@ -155,6 +157,21 @@ TEST(GridMapTest, OddGridAndOffsetCentre) {
     EXPECT_FLOAT_EQ(map.PointToPosition({2, 4}).y, -10.0f);
     // Beside the grid the nearest point lies off it too; the caller tests containment.
     EXPECT_EQ(map.PositionToPoint({130.0f, -50.0f, 0.0f}), (GridPoint{4, 2}));
+}
+
+TEST(GridMapTest, PositionsFarOffTheGridGiveTheFarthestPoints) {
+    const GridMap map({10.0f, 10.0f}, 8, 8);
+    const float huge = std::numeric_limits<float>::max();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<std::pair<engine::Vec3, GridPoint>> cases = {
+        {{huge, -huge, 0}, {INT_MAX, INT_MIN}},
+        {{-3e10f, 3e10f, 0}, {INT_MIN, INT_MAX}},
+        {{nan, 5.0f, 0}, {0, 4}},
+    };
+    for (const auto& [position, point] : cases) {
+        SCOPED_TRACE(::testing::Message() << position.x << ", " << position.y);
+        EXPECT_EQ(map.PositionToPoint(position), point);
+    }
 }
 
 TEST(FindPathTest, OpenBoardGivesManhattanPlusOne) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "MatchFixture.h"
 #include "match/RankManager.h"
 #include "progress/SaveManager.h"
@@ -106,6 +108,20 @@ TEST_F(MatchModesTest, AWonTutorialLevelOffersTheNextOne) {
     Frames(2);
     EXPECT_EQ(MatchSettings::Current().overrideLevel, 2);
     EXPECT_EQ(SaveManager::GetString("levelsCompleted").substr(0, 1), "y");
+}
+
+TEST_F(MatchModesTest, AClearedLevelIsRecordedWhileItsPopupIsStillUp) {
+    for (int level : {1, 13, 24}) {
+        SCOPED_TRACE(level);
+        SaveManager::DeleteAll();
+        StartLevel(level);
+        ClearFloor();
+        ASSERT_NE(PopupText(), "");
+        const std::string done = SaveManager::GetString("levelsCompleted");
+        ASSERT_EQ(done.size(), 24u);
+        EXPECT_EQ(std::count(done.begin(), done.end(), 'y'), 1);
+        EXPECT_EQ(done[static_cast<size_t>(level - 1)], 'y');
+    }
 }
 
 }  // namespace

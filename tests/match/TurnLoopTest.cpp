@@ -113,6 +113,35 @@ TEST_F(TurnLoopTest, AKilledPlayerUnitLeavesTheInventoryOnceAndSlowsTime) {
     EXPECT_FLOAT_EQ(engine.time.timeScale, Constants::SLOW_DOWN_AMOUNT);
 }
 
+TEST_F(TurnLoopTest, TheSlowMotionRunsOutUnderEveryPopupButAPausingOne) {
+    struct Case {
+        const char* popup;
+        bool pauses;
+        float scaleAfter;
+    };
+    const std::vector<Case> cases = {
+        {"Quit to Main Menu?", false, 1},
+        {"The enemy ranks scatter and flee before you.", false, 1},
+        {"You have cleared the floor of ruffians!", true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.popup);
+        game()->inputDisabled = true;
+        game()->SlowDown(Constants::SLOW_DOWN_DURATION);
+        ASSERT_FLOAT_EQ(engine.time.timeScale, Constants::SLOW_DOWN_AMOUNT);
+        PopupManager::Instance()->ShowPopupOneButton(c.popup, nullptr, c.pauses);
+        Seconds(Constants::SLOW_DOWN_DURATION + 0.1f);
+        ASSERT_EQ(PopupText(), c.popup);
+        EXPECT_FLOAT_EQ(engine.time.timeScale, c.scaleAfter);
+        PopupManager::Instance()->PressButton(1);
+        Frames(2);
+        // A pausing popup gives back the slow motion it stopped, and its whole countdown.
+        EXPECT_FLOAT_EQ(engine.time.timeScale, c.pauses ? Constants::SLOW_DOWN_AMOUNT : 1);
+        Seconds(Constants::SLOW_DOWN_DURATION + 0.1f);
+        EXPECT_FLOAT_EQ(engine.time.timeScale, 1);
+    }
+}
+
 TEST_F(TurnLoopTest, EnemyMovesRunByKindNumberHighestFirst) {
     // Empty the board but for one ready Warrior, then set out the kinds in mixed order.
     for (const auto& ref : std::vector<engine::Ref<Actor>>(board()->units)) {

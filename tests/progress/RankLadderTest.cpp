@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 #include <vector>
@@ -63,6 +64,63 @@ TEST_F(RankLadderTest, ARankedResultMovesTheLadderByItsStreak) {
 
         ladder.SaveLadder(GameMode::Ranked, false);
         ExpectLadder(StoredLadder(), c.after);
+    }
+}
+
+TEST_F(RankLadderTest, AStoredLadderOutOfRangeIsBroughtBackBeforeItMoves) {
+    struct Case {
+        Ladder stored;
+        bool darkWorld;
+        bool playerWon;
+        Ladder after;
+    };
+    const std::vector<Case> cases = {
+        {{5, 1000000000, true, 0}, false, false, {5, 38, false, 0}},
+        {{5, 1000000000, true, 0}, true, false, {5, 38, false, 0}},
+        {{5, -1000000000, false, 0}, false, true, {5, -38, true, 0}},
+        {{5, -1000000000, false, 0}, true, true, {5, -38, true, 0}},
+        {{1, INT_MIN, true, 0}, false, true, {2, 10, true, 1}},
+        {{5, INT_MAX, true, 0}, false, true, {6, 18, true, 1}},
+        {{5, 0, true, INT_MIN}, false, true, {5, 18, true, 1}},
+        {{5, 0, true, INT_MAX}, false, true, {5, 42, true, INT_MAX}},
+        {{INT_MAX, 40, true, 1}, false, true, {INT_MAX, 14, true, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.stored) + (c.darkWorld ? " in the Dark World" : "") +
+                     (c.playerWon ? ", won" : ", lost"));
+        SaveManager::DeleteAll();
+        StoreLadder(c.stored, c.darkWorld);
+        RankLadder ladder = Loaded(GameMode::Ranked, c.darkWorld);
+        ladder.ProjectNextWin();
+        ladder.ApplyResult(c.playerWon, GameMode::Ranked);
+        ExpectLadder(LiveLadder(ladder), c.after);
+    }
+}
+
+TEST_F(RankLadderTest, CountsAtTheEndOfTheIntRangeStayThere) {
+    struct Case {
+        const char* key;
+        int stored;
+        int after;
+    };
+    const std::vector<Case> cases = {
+        {"numWins", INT_MAX, INT_MAX},      {"numLosses", INT_MAX, INT_MAX},
+        {"TurnDone", INT_MAX, INT_MAX},     {"EnemyKilled", INT_MAX, INT_MAX},
+        {"FloorCleared", INT_MAX, INT_MAX}, {"EnemyKilled", INT_MIN, INT_MIN + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.stored));
+        SaveManager::DeleteAll();
+        SaveManager::SetInt("numWins", 0);
+        SaveManager::SetInt("numLosses", 0);
+        SaveManager::SetInt(c.key, c.stored);
+        RankLadder ladder = Loaded();
+        ladder.ApplyResult(true, GameMode::Ranked);
+        ladder.ApplyResult(false, GameMode::Ranked);
+        ladder.SaveLadder(GameMode::Ranked, false);
+        for (StatType stat : {StatType::EnemyKilled, StatType::FloorCleared, StatType::TurnDone})
+            RankLadder::IncrementStat(stat);
+        EXPECT_EQ(SaveManager::GetInt(c.key), c.after);
     }
 }
 

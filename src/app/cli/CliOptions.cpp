@@ -1,7 +1,7 @@
 #include "app/cli/CliOptions.h"
 
 #include "app/cli/CommandError.h"
-#include "app/cli/ScriptLine.h"
+#include "support/SeedText.h"
 
 CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
     CliOptions options;
@@ -15,7 +15,9 @@ CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
             options.prefsFile = args[++i];
         } else if (arg == "--seed") {
             if (last) throw CommandError("--seed needs a number");
-            options.seed = ScriptLine("--seed " + args[++i]).UnsignedArg(0);
+            const std::string& text = args[++i];
+            options.seed = SeedText::Parse(text);
+            if (!options.seed) throw CommandError("--seed: " + SeedText::Problem(text));
         } else if (arg == "--news-host") {
             if (last) throw CommandError("--news-host needs an address");
             options.newsHost = args[++i];

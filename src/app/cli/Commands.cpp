@@ -20,6 +20,7 @@
 #include "match/Game.h"
 #include "progress/SaveManager.h"
 #include "support/Helpers.h"
+#include "support/SeedText.h"
 
 namespace {
 
@@ -105,7 +106,9 @@ void Commands::Run(const ScriptLine& line) {
 }
 
 void Commands::Seed(const ScriptLine& line) {
-    Helpers::Seed(line.UnsignedArg(0));
+    const auto seed = SeedText::Parse(line.Arg(0));
+    if (!seed) throw CommandError(SeedText::Problem(line.Arg(0)));
+    Helpers::Seed(*seed);
 }
 
 void Commands::Pref(const ScriptLine& line) {

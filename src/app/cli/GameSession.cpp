@@ -1,5 +1,7 @@
 #include "app/cli/GameSession.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <exception>
 
@@ -43,7 +45,10 @@ GameSession::GameSession(const Settings& settings) {
 GameSession::~GameSession() = default;
 
 int GameSession::FramesFor(float seconds) {
-    return static_cast<int>(std::lround(static_cast<double>(seconds) * FRAMES_PER_SECOND));
+    // Clamped before the conversion, which has no defined result out of range.
+    const double frames = std::round(static_cast<double>(seconds) * FRAMES_PER_SECOND);
+    if (!(frames > 0)) return 0;
+    return static_cast<int>(std::min(frames, static_cast<double>(INT_MAX)));
 }
 
 bool GameSession::Frame() {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/cli/CommandError.h"
+#include "support/SeedText.h"
 
 namespace {
 
@@ -61,8 +62,9 @@ int ScriptLine::IntArg(size_t index) const {
 
 std::uint64_t ScriptLine::UnsignedArg(size_t index) const {
     const std::string& word = Arg(index);
-    if (!word.empty() && word.front() == '-') throw NotANumber(word);
-    return Parse<std::uint64_t>(word);
+    const auto value = SeedText::Parse(word);
+    if (!value) throw NotANumber(word);
+    return *value;
 }
 
 float ScriptLine::FloatArg(size_t index) const {
@@ -74,5 +76,8 @@ float ScriptLine::FloatArg(size_t index) const {
 float ScriptLine::SecondsArg(size_t index) const {
     const float value = FloatArg(index);
     if (value < 0) throw CommandError("a time cannot be negative: " + Arg(index));
+    if (value > MAX_SECONDS) {
+        throw CommandError("a time is at most 1000000 seconds: " + Arg(index));
+    }
     return value;
 }

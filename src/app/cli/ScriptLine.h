@@ -24,7 +24,10 @@ class ScriptLine {
     int IntArg(size_t index) const;
     std::uint64_t UnsignedArg(size_t index) const;
     float FloatArg(size_t index) const;
-    // Seconds of time: a finite number, not negative.
+    // A `wait` or `hold` longer than this is a typing slip, not a plan.
+    static constexpr float MAX_SECONDS = 1e6f;
+
+    // Seconds of time: a finite number from 0 to MAX_SECONDS.
     float SecondsArg(size_t index) const;
 
   private:

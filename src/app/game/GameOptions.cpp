@@ -1,20 +1,55 @@
 #include "app/game/GameOptions.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+
+#include "support/SeedText.h"
+
+namespace {
+
+constexpr int EXIT_BAD_COMMAND_LINE = 2;
+
+// CLI11 reads "010" as octal and "-1" as a huge unsigned number; a count of frames is read
+// here in decimal, as a person means it.
+std::string FramesProblem(const std::string& text) {
+    int frames = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, ec] = std::from_chars(text.data(), end, frames);
+    const bool digitsOnly = text.find_first_not_of("0123456789") == std::string::npos;
+    if (text.empty() || !digitsOnly || ec != std::errc() || stop != end || frames < 1) {
+        return "a number of frames is a whole number from 1 to " + std::to_string(INT_MAX) +
+               ", not \"" + text + "\"";
+    }
+    return "";
+}
+
+std::string SeedProblem(const std::string& text) {
+    return SeedText::Parse(text) ? "" : SeedText::Problem(text);
+}
+
+}  // namespace
 
 std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode) {
     GameOptions options;
+    std::optional<std::string> seedText;
+    std::optional<std::string> framesText;
     CLI::App app{"Torvane: turn-based tactics on an 8 by 8 board."};
     app.add_option("--level", options.level, "Play tutorial level N (1 to 24)")
         ->check(CLI::Range(1, 24));
     app.add_option("--ranked", options.rankedWorld, "Play a ranked match of a world")
         ->check(CLI::IsMember({"light", "dark"}));
-    app.add_option("--seed", options.seed, "Seed the game's random numbers");
+    app.add_option("--seed", seedText, "Seed the game's random numbers (0 to 2^64 - 1)")
+        ->type_name("N")
+        ->check(CLI::Validator(SeedProblem, ""));
     auto* windowed = app.add_flag("--windowed", options.windowed, "Play in a window");
     app.add_flag("--fullscreen", options.fullscreen, "Play full screen")->excludes(windowed);
-    app.add_option("--data-dir", options.dataDir, "Where progress and settings are kept");
-    auto* frames = app.add_option("--frames", options.frames, "Run this many frames, then exit")
-                       ->check(CLI::PositiveNumber);
+    app.add_option("--data-dir", options.dataDir, "Where progress and settings are kept")
+        ->type_name("DIR");
+    auto* frames = app.add_option("--frames", framesText, "Run this many frames, then exit")
+                       ->type_name("N")
+                       ->check(CLI::Validator(FramesProblem, ""));
     app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file")
         ->needs(frames);
     app.add_option("--news-host", options.newsHost,
@@ -26,13 +61,16 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        exitCode = app.exit(e);
+        // --help is a ParseError too, with status 0.
+        exitCode = app.exit(e) == 0 ? 0 : EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
     if (options.level && options.rankedWorld) {
         std::fprintf(stderr, "--level and --ranked cannot be used together\n");
-        exitCode = 2;
+        exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
+    if (seedText) options.seed = SeedText::Parse(*seedText);
+    if (framesText) options.frames = std::stoi(*framesText);
     return options;
 }

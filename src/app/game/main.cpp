@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/game/DataDirCheck.h"
 #include "app/game/GameOptions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -37,6 +38,13 @@ int main(int argc, char** argv) {
     const auto options = ParseGameOptions(argc, argv, exitCode);
     if (!options) return exitCode;
 
+    if (options->dataDir) {
+        if (const auto problem = DataDirProblem(*options->dataDir)) {
+            std::fprintf(stderr, "torvane: --data-dir %s: %s\n", options->dataDir->c_str(),
+                         problem->c_str());
+            return 2;
+        }
+    }
     const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir("torvane");
     engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
 

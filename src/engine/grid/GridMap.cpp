@@ -1,5 +1,6 @@
 #include "engine/grid/GridMap.h"
 
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -18,7 +19,12 @@ namespace {
 
 int NearestIndex(float offset, float spacing) {
     if (spacing == 0.0f) return 0;
-    return static_cast<int>(std::floor(offset / spacing + 0.5f));
+    // A pointer far off screen must not reach an int conversion out of its range.
+    const float index = std::floor(offset / spacing + 0.5f);
+    if (std::isnan(index)) return 0;
+    if (index >= static_cast<float>(INT_MAX)) return INT_MAX;
+    if (index <= static_cast<float>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(index);
 }
 
 }  // namespace

@@ -1,0 +1,22 @@
+#include "board/KorrinGridBehaviour.h"
+
+#include "board/Board.h"
+#include "board/KorrinCell.h"
+#include "engine/tween/Shortcuts.h"
+#include "support/Debug.h"
+
+void KorrinGridBehaviour::InitGrid(const BoardGrid& grid) {
+    rectGrid = &grid;
+    punches_.assign(grid.Points().size(), nullptr);
+}
+
+void KorrinGridBehaviour::OnClick(BoardPoint point) {
+    Debug::Log("x{0}, y{1}", point.x, point.y);
+    KorrinCell* cell = rectGrid ? rectGrid->At(point) : nullptr;
+    if (!cell) return;
+    auto& punch = punches_[static_cast<size_t>(point.y * rectGrid->Width() + point.x)];
+    if (punch && punch->IsPlaying()) punch->Complete();
+    punch = engine::DOPunchScale(cell->transform(), {2, 2, 2}, 1, 10, 1);
+    const engine::Vec3 world = Board::Instance()->CellWorldPosition(point);
+    Debug::Log("({0:.1f}, {1:.1f}, {2:.1f})", world.x, world.y, world.z);
+}
