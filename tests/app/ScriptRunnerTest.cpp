@@ -1,8 +1,10 @@
 #include "app/cli/ScriptRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/prefs/Prefs.h"
 #include "screens/CurrentUpdate.h"
 #include "screens/NewsSettings.h"
 
@@ -188,6 +191,7 @@ TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {
     // Without the file the store starts empty.
     EXPECT_EQ(RunScript("prefs currentRank\n").out, "currentRank absent\n");
     std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + ".lock");
 }
 
 TEST(ScriptRunnerTest, AMissingPrefsFileIsCreated) {
@@ -196,6 +200,66 @@ TEST(ScriptRunnerTest, AMissingPrefsFileIsCreated) {
     EXPECT_EQ(RunScript("", {"--prefs", file.string()}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(file));
     std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + ".lock");
+}
+
+TEST(ScriptRunnerTest, APrefsFileInUseByAnotherRunIsAnErrorAndIsLeftAlone) {
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("torvane-cli-busy-" +
+                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
+    std::filesystem::remove(file);
+    {
+        auto running = engine::Prefs::OpenClaimed(file);
+        ASSERT_TRUE(running);
+        running->SetInt("currentRank", 6);
+        running->Flush();
+        const auto before = std::filesystem::last_write_time(file);
+
+        const Outcome outcome = RunScript("pref int currentRank 1\n", {"--prefs", file.string()});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err, "error: the game is already running with " + file.string() + "\n");
+        EXPECT_EQ(outcome.out, "");
+        EXPECT_EQ(std::filesystem::last_write_time(file), before);
+    }
+    EXPECT_EQ(RunScript("prefs currentRank\n", {"--prefs", file.string()}).out,
+              "currentRank = 6\n");
+    std::filesystem::remove(file);
+    std::filesystem::remove(file.string() + ".lock");
+}
+
+TEST(ScriptRunnerTest, APrefsPathThatCannotBeExaminedIsAnError) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("torvane-cli-unexaminable-" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir / "closed");
+    std::filesystem::create_symlink("loop-b", dir / "loop-a");
+    std::filesystem::create_symlink("loop-a", dir / "loop-b");
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+    };
+    std::vector<Case> cases{{"symlink loop", dir / "loop-a"},
+                            {"name too long", dir / std::string(300, 'n')}};
+    // Root searches any directory, so only others meet a closed one.
+    if (geteuid() != 0) {
+        std::filesystem::permissions(dir / "closed", std::filesystem::perms::none);
+        cases.push_back({"parent without search permission", dir / "closed" / "prefs.json"});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome outcome = RunScript("echo ran\n", {"--prefs", c.path.string()});
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_TRUE(outcome.err.starts_with("error: cannot examine " + c.path.string() + ": "))
+            << outcome.err;
+        EXPECT_EQ(outcome.out, "");
+    }
+    std::filesystem::permissions(dir / "closed", std::filesystem::perms::owner_all);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              3)
+        << "nothing was created or moved";
+    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptRunnerTest, AScriptFileThatCannotBeOpenedIsAnError) {

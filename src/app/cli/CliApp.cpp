@@ -1,6 +1,7 @@
 #include "app/cli/CliApp.h"
 
 #include <fstream>
+#include <memory>
 
 #include "app/cli/CliOptions.h"
 #include "app/cli/CommandError.h"
@@ -28,7 +29,14 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
             return ScriptRunner::EXIT_BAD_LINE;
         }
     }
-    GameSession session({options.prefsFile, options.seed, {}, options.newsHost});
-    ScriptRunner runner(session, out, err);
+    std::unique_ptr<GameSession> session;
+    try {
+        session = std::make_unique<GameSession>(
+            GameSession::Settings{options.prefsFile, options.seed, {}, options.newsHost});
+    } catch (const StoreUnavailable& error) {
+        err << "error: " << error.what() << '\n';
+        return ScriptRunner::EXIT_BAD_LINE;
+    }
+    ScriptRunner runner(*session, out, err);
     return runner.Run(options.script ? static_cast<std::istream&>(file) : in);
 }

@@ -16,8 +16,16 @@ namespace {
 
 std::unique_ptr<engine::Prefs> OpenStore(const std::optional<std::filesystem::path>& file) {
     if (!file) return engine::Prefs::InMemory();
-    const bool existed = std::filesystem::exists(*file);
-    auto prefs = engine::Prefs::OpenFile(*file);
+    std::error_code ec;
+    const bool existed = std::filesystem::exists(*file, ec);
+    // A path the runner cannot examine is the caller's mistake, not a broken store to set aside.
+    if (ec) {
+        const std::string why = "cannot examine " + file->string() + ": " + ec.message();
+        engine::LogEvents::Raise(why, "", engine::LogType::Error);
+        throw StoreUnavailable(why);
+    }
+    auto prefs = engine::Prefs::OpenClaimed(*file);
+    if (!prefs) throw StoreUnavailable("the game is already running with " + file->string());
     if (!existed) {
         // An empty store is only written once something changes; the file should be there
         // from the start, so make one change and undo it.

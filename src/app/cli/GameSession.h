@@ -4,12 +4,20 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/cli/LogCollector.h"
 #include "engine/Engine.h"
 #include "engine/Math.h"
+
+// The stored-preferences file named for the run cannot be used: its path cannot be examined,
+// or another process holds it. Nothing has been changed on disk.
+class StoreUnavailable : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // The game with no window: one engine on the headless backend with the game's content,
 // advanced in frames of 1/60 s and fed input the way a device would feed it.

@@ -1,5 +1,6 @@
 // torvane: the game in a window.
 #include <cstdio>
+#include <string>
 #include <thread>
 
 #include "app/game/DataDirCheck.h"
@@ -9,6 +10,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
 #include "match/MatchStart.h"
+#include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
 #include "screens/GameContent.h"
@@ -46,7 +48,16 @@ int main(int argc, char** argv) {
         }
     }
     const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir("torvane");
-    engine::Engine e(engine::Prefs::OpenFile(engine::PrefsFileIn(dataDir)));
+    auto prefs = engine::Prefs::OpenClaimed(engine::PrefsFileIn(dataDir));
+    if (!prefs) {
+        // A second instance would save its own progress over the first one's.
+        const std::string text = "The game is already running with the data directory " +
+                                 dataDir.string() + ". Close it first, or play on there.";
+        std::fprintf(stderr, "torvane: %s\n", text.c_str());
+        platform::ShowErrorBox("Torvane", text);
+        return 2;
+    }
+    engine::Engine e(std::move(prefs));
 
     platform::SdlBackendConfig config;
     config.fontFile = GameContent::DefaultAssetDir() / "fonts" / "DejaVuSans.ttf";

@@ -1,8 +1,10 @@
 #include "engine/prefs/Prefs.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <climits>
@@ -30,6 +32,10 @@ constexpr int FORMAT_VERSION = 1;
 
 void LogError(const std::string& text) {
     LogEvents::Raise(text, "", LogType::Error);
+}
+
+void LogWarning(const std::string& text) {
+    LogEvents::Raise(text, "", LogType::Warning);
 }
 
 std::string ErrnoText() {
@@ -77,6 +83,34 @@ std::string ParseEntry(const json& entry, std::variant<int, float, std::string>&
         return "has an unknown type \"" + type + "\"";
     }
     return {};
+}
+
+// Where a chain of symlinks at `file` ends; `file` itself when it is no symlink, or when the
+// chain cannot be followed (a loop), so that loading reports why.
+std::filesystem::path FollowLinks(const std::filesystem::path& file) {
+    std::filesystem::path at = file;
+    // The system's own limit on a chain of links.
+    for (int hop = 0; hop < 40; ++hop) {
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(at, ec);
+        // A link to no file yet leads to where the first save creates it.
+        if (status.type() == std::filesystem::file_type::not_found) return at;
+        if (ec) return file;
+        if (!std::filesystem::is_symlink(status)) return at;
+        const auto next = std::filesystem::read_symlink(at, ec);
+        if (ec) return file;
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    return file;
+}
+
+// Whether `name` is what mkstemp makes of "<prefix>XXXXXX", and so one of our temporaries.
+bool IsTemporaryName(const std::string& name, const std::string& prefix) {
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    return std::all_of(
+        name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        });
 }
 
 std::string Timestamp() {
@@ -137,7 +171,26 @@ std::unique_ptr<Prefs> Prefs::OpenFile(std::filesystem::path file) {
     return prefs;
 }
 
-Prefs::Prefs(std::filesystem::path file) : file_(std::move(file)) {}
+std::unique_ptr<Prefs> Prefs::OpenClaimed(std::filesystem::path file) {
+    std::unique_ptr<Prefs> prefs(new Prefs(std::move(file)));
+    // The claim is on the target, so two directories that link to one file share it.
+    StoreLock::Outcome outcome;
+    std::string why;
+    prefs->claim_ = StoreLock::Take(prefs->target_, outcome, why);
+    if (outcome == StoreLock::Outcome::HeldElsewhere) return nullptr;
+    if (outcome == StoreLock::Outcome::Failed) {
+        LogError("cannot claim preferences file " + prefs->file_.string() + " (" + why +
+                 "); another instance of the game could write over it");
+    } else {
+        // Only under the claim: without it the temporary could be a running save's.
+        prefs->RemoveStaleTemporaries();
+    }
+    prefs->Load();
+    return prefs;
+}
+
+Prefs::Prefs(std::filesystem::path file)
+    : file_(std::move(file)), target_(file_.empty() ? file_ : FollowLinks(file_)) {}
 
 Prefs::~Prefs() {
     // Last chance for changes whose earlier write failed.
@@ -231,14 +284,45 @@ void Prefs::Flush() {
     Write();
 }
 
+void Prefs::RemoveStaleTemporaries() {
+    std::filesystem::path dir = target_.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = target_.filename().string() + ".tmp-";
+    std::vector<std::filesystem::path> stale;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        std::error_code typeEc;
+        if (IsTemporaryName(it->path().filename().string(), prefix) &&
+            it->symlink_status(typeEc).type() == std::filesystem::file_type::regular)
+            stale.push_back(it->path());
+    }
+    for (const auto& path : stale) {
+        std::error_code removeEc;
+        if (std::filesystem::remove(path, removeEc)) {
+            LogWarning("removed " + path.string() + ", left by a save that was cut short");
+        } else if (removeEc) {
+            LogError("cannot remove " + path.string() + ": " + removeEc.message());
+        }
+    }
+}
+
 void Prefs::Load() {
     std::error_code ec;
-    const auto status = std::filesystem::status(file_, ec);
+    const auto status = std::filesystem::status(target_, ec);
     if (status.type() == std::filesystem::file_type::not_found) return;
     if (ec) return MoveAside("cannot be examined: " + ec.message());
     if (!std::filesystem::is_regular_file(status)) return MoveAside("is not a regular file");
+    // Checked before reading: such a file would cost its size in memory and time at every
+    // start, and again at every change.
+    const auto size = std::filesystem::file_size(target_, ec);
+    if (ec) return MoveAside("cannot be examined: " + ec.message());
+    if (size > MAX_FILE_BYTES) {
+        return MoveAside("holds " + std::to_string(size) + " bytes, more than the " +
+                         std::to_string(MAX_FILE_BYTES) + " a preferences file may");
+    }
 
-    std::ifstream in(file_, std::ios::binary);
+    std::ifstream in(target_, std::ios::binary);
     if (!in) return MoveAside("cannot be opened: " + ErrnoText());
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return MoveAside("cannot be read: " + ErrnoText());
@@ -259,29 +343,61 @@ void Prefs::Load() {
     if (values == doc.end() || !values->is_object()) return MoveAside("has no values object");
 
     std::map<std::string, Value> loaded;
+    std::vector<std::string> faults;
     for (const auto& [key, entry] : values->items()) {
         Value v;
         const std::string fault = ParseEntry(entry, v);
-        if (!fault.empty()) return MoveAside("key \"" + key + "\" " + fault);
+        if (!fault.empty()) {
+            // One bad entry is no reason to lose the good ones.
+            faults.push_back("key \"" + key + "\" " + fault);
+            continue;
+        }
         loaded.emplace(key, std::move(v));
     }
     values_ = std::move(loaded);
+    if (!faults.empty()) DropMalformed(text, faults);
+}
+
+void Prefs::DropMalformed(const std::string& text, const std::vector<std::string>& faults) {
+    std::filesystem::path aside;
+    std::string error;
+    if (!CopyAside(text, aside, error)) {
+        // The next write would replace the only copy of the dropped entries.
+        writeBlocked_ = true;
+        for (const auto& fault : faults) {
+            LogError("preferences file " + file_.string() + " " + fault +
+                     "; no copy of the file could be kept aside (" + error +
+                     "), so changes will not be saved");
+        }
+        return;
+    }
+    for (const auto& fault : faults) {
+        LogWarning("preferences file " + file_.string() + " " + fault +
+                   "; dropped it and kept the rest (the file as it was is at " + aside.string() +
+                   ")");
+    }
+    // Rewritten at the next flush, so the next start finds a sound file rather than copying
+    // the same entries aside again.
+    dirty_ = changedSinceAttempt_ = true;
+}
+
+std::filesystem::path Prefs::AsideName(int n) const {
+    const std::string base = target_.filename().string() + ".corrupt-" + Timestamp();
+    return target_.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
 }
 
 void Prefs::MoveAside(const std::string& reason) {
-    const std::filesystem::path dir = file_.parent_path();
-    const std::string base = file_.filename().string() + ".corrupt-" + Timestamp();
     std::error_code ec;
     std::filesystem::path aside;
     for (int n = 0; n <= 1000 && !ec; ++n) {
-        auto candidate = dir / (n == 0 ? base : base + "-" + std::to_string(n));
+        auto candidate = AsideName(n);
         if (!std::filesystem::exists(candidate, ec) && !ec) {
             aside = candidate;
             break;
         }
     }
     if (aside.empty() && !ec) ec = std::make_error_code(std::errc::file_exists);
-    if (!ec) std::filesystem::rename(file_, aside, ec);
+    if (!ec) std::filesystem::rename(target_, aside, ec);
     if (ec) {
         // Writing now would replace the only copy of whatever the file held.
         writeBlocked_ = true;
@@ -292,6 +408,27 @@ void Prefs::MoveAside(const std::string& reason) {
     }
     LogError("preferences file " + file_.string() + " " + reason + "; moved it to " +
              aside.string() + " and started empty");
+}
+
+bool Prefs::CopyAside(const std::string& text, std::filesystem::path& aside, std::string& error) {
+    for (int n = 0; n <= 1000; ++n) {
+        const auto candidate = AsideName(n);
+        // O_EXCL: an earlier copy is never overwritten.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) {
+            error = "cannot create " + candidate.string() + ": " + ErrnoText();
+            return false;
+        }
+        if (!WriteDurably(fd, text, error)) {
+            ::unlink(candidate.c_str());
+            return false;
+        }
+        aside = candidate;
+        return SyncDirectory(candidate.parent_path(), error);
+    }
+    error = "every name for a copy is taken";
+    return false;
 }
 
 void Prefs::Write() {
@@ -309,27 +446,43 @@ void Prefs::Write() {
     const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
     // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
     const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    // Such a file would be set aside at the next start, every value with it; the one on disk
+    // is the better thing to keep.
+    if (text.size() > MAX_FILE_BYTES) {
+        return fail("the values take " + std::to_string(text.size()) + " bytes, more than the " +
+                    std::to_string(MAX_FILE_BYTES) + " a preferences file may");
+    }
 
-    std::filesystem::path dir = file_.parent_path();
+    // Beside the target, for a rename there replaces the file a symlink leads to, not the link.
+    std::filesystem::path dir = target_.parent_path();
     if (dir.empty()) dir = ".";
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     if (ec) return fail("cannot create the directory: " + ec.message());
 
     // A unique temporary name, so two writers never share one half-written file.
-    std::string tmpName = (dir / (file_.filename().string() + ".tmp-XXXXXX")).string();
+    std::string tmpName = (dir / (target_.filename().string() + ".tmp-XXXXXX")).string();
     std::vector<char> tmp(tmpName.begin(), tmpName.end());
     tmp.push_back('\0');
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return fail("cannot create a temporary file: " + ErrnoText());
     tmpName = tmp.data();
 
+    // mkstemp makes the file private; a file the player opened to others stays open to them.
+    struct stat existing {};
+    if (::stat(target_.c_str(), &existing) == 0 && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+        const std::string error = "cannot keep the file's mode: " + ErrnoText();
+        ::close(fd);
+        ::unlink(tmpName.c_str());
+        return fail(error);
+    }
+
     std::string error;
     if (!WriteDurably(fd, text, error)) {
         ::unlink(tmpName.c_str());
         return fail(error);
     }
-    if (std::rename(tmpName.c_str(), file_.c_str()) != 0) {
+    if (std::rename(tmpName.c_str(), target_.c_str()) != 0) {
         error = "cannot replace the file: " + ErrnoText();
         ::unlink(tmpName.c_str());
         return fail(error);

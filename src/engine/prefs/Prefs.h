@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
+
+#include "engine/prefs/StoreLock.h"
 
 namespace engine {
 
@@ -19,12 +23,25 @@ enum class PrefKind { None, Int, Float, String };
 //                             "name": {"string": "abc"}}}
 // A float that is not finite is written as the string "nan", "inf" or "-inf".
 // Each write replaces the whole file atomically, so a crash leaves the old or the new content.
-// A file that cannot be read or parsed is renamed to "<name>.corrupt-<time>" and the store
-// starts empty; nothing is ever deleted.
+// A symlinked file is followed: the write replaces its target and keeps that file's mode.
+// A file that cannot be read or parsed, or is larger than MAX_FILE_BYTES, is renamed to
+// "<name>.corrupt-<time>" and the store starts empty. A malformed entry in an otherwise sound
+// file is dropped with a warning and the rest kept; a copy of the file as it was goes to such a
+// name first.
+// Nothing is ever deleted but the store's own temporary files.
 class Prefs {
   public:
+    // No real store comes near this; a file above it is not the game's.
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
+
     static std::unique_ptr<Prefs> InMemory();
+    // For a file no other process uses while this store is open, such as a test's.
     static std::unique_ptr<Prefs> OpenFile(std::filesystem::path file);
+    // The game's way in: claims the file for this process while the store lives (StoreLock),
+    // then removes the temporary files that a save cut short left behind. Empty when another
+    // process holds the file. A claim that fails for another reason is logged and the store
+    // opens unclaimed, no worse off than before there were claims.
+    static std::unique_ptr<Prefs> OpenClaimed(std::filesystem::path file);
 
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -52,17 +69,26 @@ class Prefs {
     bool dirty() const { return dirty_; }
     // Empty for an in-memory store.
     std::filesystem::path file() const { return file_; }
+    // Where the values are written: the file, or the file a symlink there leads to.
+    std::filesystem::path target() const { return target_; }
 
   private:
     using Value = std::variant<int, float, std::string>;
 
     explicit Prefs(std::filesystem::path file);
     void Put(const std::string& key, Value value);
+    void RemoveStaleTemporaries();
     void Load();
+    std::filesystem::path AsideName(int n) const;
     void MoveAside(const std::string& reason);
+    bool CopyAside(const std::string& text, std::filesystem::path& aside, std::string& error);
+    void DropMalformed(const std::string& text, const std::vector<std::string>& faults);
     void Write();
 
+    // First, so it is released last, after the destructor's final write.
+    std::unique_ptr<StoreLock> claim_;
     std::filesystem::path file_;
+    std::filesystem::path target_;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
