@@ -243,29 +243,33 @@ void Prefs::Load() {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return MoveAside("cannot be read: " + ErrnoText());
 
+    const std::string fault = ParseDocument(text, values_);
+    if (!fault.empty()) MoveAside(fault);
+}
+
+std::string Prefs::ParseDocument(const std::string& text, Values& values) {
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {
-        return MoveAside(std::string("is not valid JSON: ") + e.what());
+        return std::string("is not valid JSON: ") + e.what();
     }
-    if (!doc.is_object()) return MoveAside("is not a JSON object");
+    if (!doc.is_object()) return "is not a JSON object";
     auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer())
-        return MoveAside("has no format version");
-    if (*version != FORMAT_VERSION)
-        return MoveAside("has the unknown format version " + version->dump());
-    auto values = doc.find("values");
-    if (values == doc.end() || !values->is_object()) return MoveAside("has no values object");
+    if (version == doc.end() || !version->is_number_integer()) return "has no format version";
+    if (*version != FORMAT_VERSION) return "has the unknown format version " + version->dump();
+    auto stored = doc.find("values");
+    if (stored == doc.end() || !stored->is_object()) return "has no values object";
 
-    std::map<std::string, Value> loaded;
-    for (const auto& [key, entry] : values->items()) {
+    Values loaded;
+    for (const auto& [key, entry] : stored->items()) {
         Value v;
         const std::string fault = ParseEntry(entry, v);
-        if (!fault.empty()) return MoveAside("key \"" + key + "\" " + fault);
+        if (!fault.empty()) return "key \"" + key + "\" " + fault;
         loaded.emplace(key, std::move(v));
     }
-    values_ = std::move(loaded);
+    values = std::move(loaded);
+    return {};
 }
 
 void Prefs::MoveAside(const std::string& reason) {
@@ -294,21 +298,25 @@ void Prefs::MoveAside(const std::string& reason) {
              aside.string() + " and started empty");
 }
 
+std::string Prefs::Document(const Values& values) {
+    json stored = json::object();
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int>(&value)) stored[key] = {{"int", *i}};
+        if (auto* f = std::get_if<float>(&value)) stored[key] = {{"float", FloatToJson(*f)}};
+        if (auto* s = std::get_if<std::string>(&value)) stored[key] = {{"string", *s}};
+    }
+    const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(stored)}};
+    // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
 void Prefs::Write() {
     auto fail = [this](const std::string& why) {
         LogError("cannot save preferences to " + file_.string() + ": " + why);
     };
     if (writeBlocked_) return fail("the unreadable file there could not be moved aside");
 
-    json values = json::object();
-    for (const auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
-        if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
-        if (auto* s = std::get_if<std::string>(&value)) values[key] = {{"string", *s}};
-    }
-    const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
-    // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
-    const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = Document(values_);
 
     std::filesystem::path dir = file_.parent_path();
     if (dir.empty()) dir = ".";

@@ -23,6 +23,9 @@ enum class PrefKind { None, Int, Float, String };
 // starts empty; nothing is ever deleted.
 class Prefs {
   public:
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
+
     static std::unique_ptr<Prefs> InMemory();
     static std::unique_ptr<Prefs> OpenFile(std::filesystem::path file);
 
@@ -53,9 +56,13 @@ class Prefs {
     // Empty for an in-memory store.
     std::filesystem::path file() const { return file_; }
 
-  private:
-    using Value = std::variant<int, float, std::string>;
+    // Reads the text of a stored document into `values`. Returns why it is not one, or
+    // empty when it is; `values` is left alone then.
+    static std::string ParseDocument(const std::string& text, Values& values);
+    // The text the file holds for `values`.
+    static std::string Document(const Values& values);
 
+  private:
     explicit Prefs(std::filesystem::path file);
     void Put(const std::string& key, Value value);
     void Load();
@@ -63,7 +70,7 @@ class Prefs {
     void Write();
 
     std::filesystem::path file_;
-    std::map<std::string, Value> values_;
+    Values values_;
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
