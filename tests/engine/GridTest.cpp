@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <string>
 #include <utility>
@@ -155,6 +156,18 @@ TEST(GridMapTest, OddGridAndOffsetCentre) {
     EXPECT_FLOAT_EQ(map.PointToPosition({2, 4}).y, -10.0f);
     // Beside the grid the nearest point lies off it too; the caller tests containment.
     EXPECT_EQ(map.PositionToPoint({130.0f, -50.0f, 0.0f}), (GridPoint{4, 2}));
+}
+
+TEST(GridMapTest, APositionFarOffTheGridStaysOffItOnItsSide) {
+    // The script runner may point beyond the range of int (click 2147483647 0).
+    const GridMap map({121.0f, 110.0f}, 8, 8);
+    const GridPoint right = map.PositionToPoint({3e12f, 0.0f, 0.0f});
+    EXPECT_GE(right.x, 8);
+    EXPECT_EQ(right.y, 4);
+    const GridPoint below = map.PositionToPoint({0.0f, -3e12f, 0.0f});
+    EXPECT_LT(below.y, 0);
+    const GridPoint lost = map.PositionToPoint({std::nanf(""), 0.0f, 0.0f});
+    EXPECT_TRUE(lost.x < 0 || lost.x >= 8);
 }
 
 TEST(FindPathTest, OpenBoardGivesManhattanPlusOne) {

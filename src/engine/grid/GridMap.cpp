@@ -1,5 +1,6 @@
 #include "engine/grid/GridMap.h"
 
+#include <climits>
 #include <cmath>
 
 namespace engine {
@@ -18,7 +19,12 @@ namespace {
 
 int NearestIndex(float offset, float spacing) {
     if (spacing == 0.0f) return 0;
-    return static_cast<int>(std::floor(offset / spacing + 0.5f));
+    const float index = std::floor(offset / spacing + 0.5f);
+    // A position far off the grid, or no number at all, is still off the grid on its side;
+    // converting it as it stands would overflow.
+    constexpr float LIMIT = 2147483648.0f;  // 2^31
+    if (!(index >= -LIMIT && index < LIMIT)) return index > 0 ? INT_MAX : INT_MIN;
+    return static_cast<int>(index);
 }
 
 }  // namespace
