@@ -2,8 +2,12 @@
 BUILD ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+FUZZ_BUILD ?= build-fuzz
+SANITIZE_BUILD ?= build-asan
+SECONDS ?= 30
+MINUTES ?= 1
 
-.PHONY: play test build bootstrap bench clean format
+.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak
 
 bootstrap:
 	@scripts/bootstrap
@@ -21,8 +25,27 @@ test: build
 bench: build
 	@$(BUILD)/torvane_bench
 
+# libFuzzer targets (fuzz/), built with clang in their own configuration.
+fuzz:
+	@scripts/bootstrap fuzz
+	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DTORVANE_FUZZ=ON -DTORVANE_TESTS=OFF \
+		-DTORVANE_WINDOW=OFF -DTORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+# Each fuzz target for SECONDS, from its corpus.
+fuzz-run: fuzz
+	@FUZZ_BUILD=$(FUZZ_BUILD) scripts/fuzz-run $(SECONDS)
+
+# Random matches of every mode under ASan and UBSan, for MINUTES.
+soak: bootstrap
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTORVANE_SANITIZE=ON \
+		-DTORVANE_BENCH=OFF >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target torvane_soak
+	@$(SANITIZE_BUILD)/torvane_soak --minutes $(MINUTES)
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) build-asan
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

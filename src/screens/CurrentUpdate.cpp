@@ -39,6 +39,10 @@ int ReadId(const Document& member) {
     return 0;
 }
 
+CurrentUpdate::Reading Unreadable(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
+
 }  // namespace
 
 engine::GameObject* CurrentUpdate::Create(engine::Engine& e, engine::Vec3 position,
@@ -127,28 +131,37 @@ void CurrentUpdate::WaitForDocument() {
     ReadDocument(request->body());
 }
 
-void CurrentUpdate::ReadDocument(const std::string& body) {
+CurrentUpdate::Reading CurrentUpdate::ParseDocument(const std::string& body) {
     Document document;
     try {
         document = Document::parse(body, nullptr, true, /*ignore_comments=*/true);
     } catch (const Document::exception& e) {
-        return Fail(e.what());
+        return Unreadable(e.what());
     }
-    if (!document.is_object()) return Fail("The news document is not a JSON object");
-    // Too short to be an item: the panel keeps what it shows.
-    if (document.size() < 3) return;
+    if (!document.is_object()) return Unreadable("The news document is not a JSON object");
+    if (document.size() < 3) return {};
 
     // By position, not by name.
     auto member = document.begin();
     CurrentUpdateJSON item;
     item.id = ReadId(member.value());
     ++member;
-    if (!member.value().is_string()) return Fail("The news document's 2nd member is not a string");
+    if (!member.value().is_string())
+        return Unreadable("The news document's 2nd member is not a string");
     item.text = member.value().get<std::string>();
     ++member;
-    if (!member.value().is_string()) return Fail("The news document's 3rd member is not a string");
+    if (!member.value().is_string())
+        return Unreadable("The news document's 3rd member is not a string");
     item.link = member.value().get<std::string>();
+    return {std::move(item), {}};
+}
 
+void CurrentUpdate::ReadDocument(const std::string& body) {
+    const Reading reading = ParseDocument(body);
+    if (!reading.error.empty()) return Fail(reading.error);
+    // Too short to be an item: the panel keeps what it shows.
+    if (!reading.item) return;
+    const CurrentUpdateJSON& item = *reading.item;
     if (!item.text.empty() && !item.link.empty() && item.id != SaveManager::GetInt(ID_KEY)) {
         SaveManager::SetInt(ID_KEY, item.id);
         SaveManager::SetString(TEXT_KEY, item.text);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,14 @@ class CurrentUpdate : public engine::Component {
     void GetText();
     void UpdateText();
     void HandleButtonClicked();
+
+    // What a news document's body says: an item, or why it cannot be read. Neither when it is
+    // too short to be an item.
+    struct Reading {
+        std::optional<CurrentUpdateJSON> item;
+        std::string error;
+    };
+    static Reading ParseDocument(const std::string& body);
 
     // Whether the document has been asked for and its answer is not yet read.
     bool fetching() const { return request_ != nullptr; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <limits>
 #include <set>
 #include <string>
@@ -172,6 +173,16 @@ TEST(GridMapTest, PositionsFarOffTheGridGiveTheFarthestPoints) {
         SCOPED_TRACE(::testing::Message() << position.x << ", " << position.y);
         EXPECT_EQ(map.PositionToPoint(position), point);
     }
+}
+
+TEST(GridMapTest, APositionFarOffTheGridStaysOffItOnItsSide) {
+    // The script runner may point beyond the range of int (click 2147483647 0).
+    const GridMap map({121.0f, 110.0f}, 8, 8);
+    const GridPoint right = map.PositionToPoint({3e12f, 0.0f, 0.0f});
+    EXPECT_GE(right.x, 8);
+    EXPECT_EQ(right.y, 4);
+    const GridPoint below = map.PositionToPoint({0.0f, -3e12f, 0.0f});
+    EXPECT_LT(below.y, 0);
 }
 
 TEST(FindPathTest, OpenBoardGivesManhattanPlusOne) {

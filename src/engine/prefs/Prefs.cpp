@@ -327,35 +327,55 @@ void Prefs::Load() {
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return MoveAside("cannot be read: " + ErrnoText());
 
+    std::vector<std::string> faults;
+    Values loaded;
+    if (const std::string fault = ParseDocument(text, loaded, &faults); !fault.empty()) {
+        return MoveAside(fault);
+    }
+    values_ = std::move(loaded);
+    // One bad entry is no reason to lose the good ones.
+    if (!faults.empty()) DropMalformed(text, faults);
+}
+
+std::string Prefs::ParseDocument(const std::string& text, Values& values,
+                                 std::vector<std::string>* faults) {
     json doc;
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {
-        return MoveAside(std::string("is not valid JSON: ") + e.what());
+        return std::string("is not valid JSON: ") + e.what();
     }
-    if (!doc.is_object()) return MoveAside("is not a JSON object");
+    if (!doc.is_object()) return "is not a JSON object";
     auto version = doc.find("version");
-    if (version == doc.end() || !version->is_number_integer())
-        return MoveAside("has no format version");
-    if (*version != FORMAT_VERSION)
-        return MoveAside("has the unknown format version " + version->dump());
-    auto values = doc.find("values");
-    if (values == doc.end() || !values->is_object()) return MoveAside("has no values object");
+    if (version == doc.end() || !version->is_number_integer()) return "has no format version";
+    if (*version != FORMAT_VERSION) return "has the unknown format version " + version->dump();
+    auto stored = doc.find("values");
+    if (stored == doc.end() || !stored->is_object()) return "has no values object";
 
-    std::map<std::string, Value> loaded;
-    std::vector<std::string> faults;
-    for (const auto& [key, entry] : values->items()) {
+    Values loaded;
+    for (const auto& [key, entry] : stored->items()) {
         Value v;
         const std::string fault = ParseEntry(entry, v);
         if (!fault.empty()) {
-            // One bad entry is no reason to lose the good ones.
-            faults.push_back("key \"" + key + "\" " + fault);
+            if (faults) faults->push_back("key \"" + key + "\" " + fault);
             continue;
         }
         loaded.emplace(key, std::move(v));
     }
-    values_ = std::move(loaded);
-    if (!faults.empty()) DropMalformed(text, faults);
+    values = std::move(loaded);
+    return {};
+}
+
+std::string Prefs::Document(const Values& values) {
+    json stored = json::object();
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int>(&value)) stored[key] = {{"int", *i}};
+        if (auto* f = std::get_if<float>(&value)) stored[key] = {{"float", FloatToJson(*f)}};
+        if (auto* s = std::get_if<std::string>(&value)) stored[key] = {{"string", *s}};
+    }
+    const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(stored)}};
+    // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
+    return doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 void Prefs::DropMalformed(const std::string& text, const std::vector<std::string>& faults) {
@@ -437,15 +457,7 @@ void Prefs::Write() {
     };
     if (writeBlocked_) return fail("the unreadable file there could not be moved aside");
 
-    json values = json::object();
-    for (const auto& [key, value] : values_) {
-        if (auto* i = std::get_if<int>(&value)) values[key] = {{"int", *i}};
-        if (auto* f = std::get_if<float>(&value)) values[key] = {{"float", FloatToJson(*f)}};
-        if (auto* s = std::get_if<std::string>(&value)) values[key] = {{"string", *s}};
-    }
-    const json doc = {{"version", FORMAT_VERSION}, {"values", std::move(values)}};
-    // Bytes that are not UTF-8 become U+FFFD rather than losing the whole write.
-    const std::string text = doc.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+    const std::string text = Document(values_);
     // Such a file would be set aside at the next start, every value with it; the one on disk
     // is the better thing to keep.
     if (text.size() > MAX_FILE_BYTES) {

@@ -67,14 +67,22 @@ class Prefs {
     void Flush();
     // Whether memory holds changes that are not on disk.
     bool dirty() const { return dirty_; }
+    using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value>;
+
+    // Reads a stored document. Returns why the whole document is unusable, or empty; an
+    // entry that is malformed is left out, and why goes into `faults` when one is given.
+    static std::string ParseDocument(const std::string& text, Values& values,
+                                     std::vector<std::string>* faults = nullptr);
+    // The document that stores `values`, as ParseDocument reads it back.
+    static std::string Document(const Values& values);
+
     // Empty for an in-memory store.
     std::filesystem::path file() const { return file_; }
     // Where the values are written: the file, or the file a symlink there leads to.
     std::filesystem::path target() const { return target_; }
 
   private:
-    using Value = std::variant<int, float, std::string>;
-
     explicit Prefs(std::filesystem::path file);
     void Put(const std::string& key, Value value);
     void RemoveStaleTemporaries();
@@ -89,7 +97,7 @@ class Prefs {
     std::unique_ptr<StoreLock> claim_;
     std::filesystem::path file_;
     std::filesystem::path target_;
-    std::map<std::string, Value> values_;
+    Values values_;
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
