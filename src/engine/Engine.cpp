@@ -47,6 +47,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 
 void Engine::ComponentAdded(Component& component) {
     components_.emplace_back(&component);
+    types_.Add(component, component.gameObject().serial());
 }
 
 void Engine::MarkDestroy(GameObject* object) {
@@ -89,6 +90,7 @@ void Engine::DestroyNow(GameObject* object) {
         if (c->awake_) c->OnDestroy();
     }
     object->transform().SetParent(nullptr, false);
+    types_.Removed();
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
@@ -174,6 +176,7 @@ void Engine::EndOfFrame() {
             routines.StopAll(*c);
             if (c->awake_) c->OnDestroy();
             c->gameObject().RemoveComponent(c);
+            types_.Removed();
         }
         pendingComponentRemovals_.clear();
         std::vector<GameObject*> doomed;
@@ -189,6 +192,7 @@ void Engine::EndOfFrame() {
     }
     if (!pendingScene_.empty()) SwapScene();
     std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    types_.Compact();
     prefs_->Flush();
 }
 

@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/Routines.h"
 #include "engine/Time.h"
+#include "engine/TypeIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/prefs/Prefs.h"
@@ -64,18 +65,34 @@ class Engine {
     void DestroyImmediate(GameObject* object);
     void DontDestroyOnLoad(GameObject* object);
 
-    // Live objects only: active, and not waiting to be destroyed.
+    // Live objects only: active, and not waiting to be destroyed. In the order of the
+    // objects, then of each object's components; read from the type index (TypeIndex.h).
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
+        if (scanForTypes) return ScanObjectsOfType<T>();
+        return types_.Collect<T>(
+            [this](auto&& add) {
+                for (const auto& object : objects_) {
+                    for (const auto& c : object->components_)
+                        add(*c, object->serial_);
+                }
+            },
+            [](const Component& c) { return Live(c.gameObject()); });
+    }
+    // The same as FindObjectsOfType, by a dynamic_cast of every component.
+    template <class T>
+    std::vector<T*> ScanObjectsOfType() const {
         std::vector<T*> out;
         for (const auto& object : objects_) {
-            if (object->destroyPending_ || !object->activeInHierarchy()) continue;
+            if (!Live(*object)) continue;
             for (const auto& c : object->components_) {
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
             }
         }
         return out;
     }
+    // Every FindObjectsOfType scans, as before the type index: for measuring it.
+    bool scanForTypes = false;
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -102,6 +119,9 @@ class Engine {
   private:
     friend class GameObject;
 
+    static bool Live(const GameObject& object) {
+        return !object.destroyPending_ && object.activeInHierarchy();
+    }
     void ComponentAdded(Component& component);
     void StopRoutinesInHierarchy(const GameObject& object);
     void StartNewComponents();
@@ -117,6 +137,7 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // creation order
     std::vector<Ref<Component>> pendingComponentRemovals_;
+    mutable TypeIndex types_;
     std::map<std::string, SceneBuilder> scenes_;
     std::string activeScene_;
     std::string pendingScene_;
