@@ -86,4 +86,32 @@ void BM_FrameDuringEnemyPhase(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameDuringEnemyPhase)->Unit(benchmark::kMicrosecond);
 
+// The same frame with every type query scanning all components (0) or read from the type
+// index (1).
+void BM_FrameByTypeQueries(benchmark::State& state) {
+    Match match(10);
+    match.e.scanForTypes = state.range(0) == 0;
+    match.StartEnemyPhase();
+    for (auto _ : state) {
+        if (!Game::Instance()->isEnemyTurn) {
+            state.PauseTiming();
+            Game::Instance()->SetupFloor();
+            match.Frames(200);
+            match.StartEnemyPhase();
+            state.ResumeTiming();
+        }
+        match.e.Step(1.0f / 60);
+    }
+    state.counters["components"] = 0;
+    for (const auto& object : match.e.objects())
+        state.counters["components"] += static_cast<double>(object->components().size());
+}
+BENCHMARK(BM_FrameByTypeQueries)
+    ->ArgName("indexed")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
 }  // namespace
