@@ -515,21 +515,36 @@ TEST_F(PrefsTest, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewStateAndNoLitter) {
         const int delay = killAfterMicros(rng);
         SCOPED_TRACE("trial " + std::to_string(trial) + ", killed after " + std::to_string(delay) +
                      " us");
+        // The saver says when each save is done, so that on a slow machine (a sanitizer build
+        // on a busy core) the kills still fall after saves and in the middle of them, not
+        // only before the first.
+        int done[2];
+        ASSERT_EQ(::pipe(done), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(done[0]);
             auto prefs = engine::Prefs::OpenClaimed(file);
             if (!prefs) _exit(3);
             for (int n = prefs->GetInt("n") + 1;; ++n) {
                 prefs->SetInt("n", n);
                 prefs->SetString("payload", PayloadFor(n));
                 prefs->Flush();
+                const char saved = 's';
+                if (::write(done[1], &saved, 1) != 1) _exit(4);
             }
+        }
+        ::close(done[1]);
+        // Every other trial lets one save finish first; the kill then lands in a later one.
+        if (trial % 2 == 0) {
+            char saved = 0;
+            ASSERT_EQ(::read(done[0], &saved, 1), 1) << "the saver never finished a save";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(delay));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
+        ::close(done[0]);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saver ended by itself: " << status;
         const auto names = NamesIn(dir);
         trialsWithATemporary += std::any_of(names.begin(), names.end(), [](const auto& name) {
