@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <set>
 #include <string>
 
@@ -51,21 +52,38 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
         if (it->second.clip.lock() == clip) return it->second.sound;
         sounds_.erase(it);  // another clip now lives at that address
     }
-    if (clip->Samples().empty() || clip->sampleRate <= 0) return nullptr;
+    if (clip->sampleRate <= 0) return nullptr;
 
-    SDL_AudioStream* stream = SDL_NewAudioStream(AUDIO_F32SYS, 1, clip->sampleRate, format_,
+    std::vector<float> clamped;
+    std::shared_ptr<const engine::AudioClip::Pcm> pcm;
+    const void* data = nullptr;
+    std::size_t bytes = 0;
+    SDL_AudioFormat format = AUDIO_F32SYS;
+    if (clip->deferred()) {
+        if (!clip->madeInTheBackground()) clip->Make();
+        pcm = clip->Made();
+        if (!pcm) return nullptr;
+        data = pcm->data();
+        bytes = pcm->size() * sizeof(std::int16_t);
+        format = AUDIO_S16SYS;
+    } else {
+        clamped.resize(clip->samples.size());
+        std::transform(clip->samples.begin(), clip->samples.end(), clamped.begin(), [](float s) {
+            return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        });
+        data = clamped.data();
+        bytes = clamped.size() * sizeof(float);
+    }
+    if (bytes == 0) return nullptr;
+
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, 1, clip->sampleRate, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
     if (!stream) {
         Warn("Sound \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
         return nullptr;
     }
-    const std::vector<float>& source = clip->Samples();
-    std::vector<float> samples(source.size());
-    std::transform(source.begin(), source.end(), samples.begin(),
-                   [](float s) { return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f; });
     auto sound = std::make_shared<Sound>();
-    if (SDL_AudioStreamPut(stream, samples.data(),
-                           static_cast<int>(samples.size() * sizeof(float))) == 0 &&
+    if (SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
         SDL_AudioStreamFlush(stream) == 0) {
         sound->data.resize(static_cast<size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
         const int got =
@@ -83,8 +101,8 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
 }
 
 bool AudioMixer::Owns(const Voice& v) const {
-    return v.channel >= 0 && v.sound && Mix_Playing(v.channel) &&
-           Mix_GetChunk(v.channel) == &v.sound->chunk;
+    return v.channel >= 0 && v.playing && Mix_Playing(v.channel) &&
+           Mix_GetChunk(v.channel) == v.playing;
 }
 
 int AudioMixer::PlayOnFreeChannel(Mix_Chunk* chunk) {
@@ -106,14 +124,68 @@ void AudioMixer::Start(Voice& v, const engine::AudioSource& source) {
     Halt(v);
     v.serial = source.playSerial();
     v.clip = source.clip;
-    v.sound = v.clip ? SoundFor(v.clip) : nullptr;
     v.volume = -1;
-    if (!v.sound) return;
-    v.channel = PlayOnFreeChannel(&v.sound->chunk);
+    v.waiting = v.clip && v.clip->madeInTheBackground() && !v.clip->Made();
+    v.sound = v.clip && !v.waiting ? SoundFor(v.clip) : nullptr;
+    if (v.sound) Play(v, 0);
+}
+
+void AudioMixer::StartWaiting(Voice& v, const engine::AudioSource& source) {
+    if (!v.clip->Made()) return;
+    v.waiting = false;
+    v.sound = SoundFor(v.clip);
+    if (v.sound) Play(v, source.time());
+}
+
+void AudioMixer::Play(Voice& v, float fromSeconds) {
+    v.playing = &v.sound->chunk;
+    const auto frameBytes =
+        static_cast<Uint32>(channels_) * static_cast<Uint32>(SDL_AUDIO_BITSIZE(format_) / 8);
+    const auto skip =
+        static_cast<Uint32>(std::max(0.0f, fromSeconds) * static_cast<float>(frequency_)) *
+        frameBytes;
+    if (skip > 0) {
+        if (skip >= v.sound->chunk.alen) return;
+        v.lateChunk = v.sound->chunk;
+        v.lateChunk.abuf += skip;
+        v.lateChunk.alen -= skip;
+        v.playing = &v.lateChunk;
+    }
+    v.channel = PlayOnFreeChannel(v.playing);
     if (v.channel < 0) return;
+    v.paused = false;
     // A finished voice may still name the channel it had.
     for (auto& [key, other] : voices_) {
         if (&other != &v && other.channel == v.channel) other.channel = -1;
+    }
+}
+
+void AudioMixer::MakeInTheBackground(std::vector<std::shared_ptr<const engine::AudioClip>> wanted) {
+    {
+        std::lock_guard lock(wantedMutex_);
+        std::erase(wanted, making_);
+        if (std::equal(wanted.begin(), wanted.end(), wanted_.begin(), wanted_.end())) return;
+        wanted_.assign(wanted.begin(), wanted.end());
+    }
+    if (!maker_.joinable()) {
+        maker_ = std::jthread([this](const std::stop_token& stop) { MakeTracks(stop); });
+    }
+    wantedChanged_.notify_one();
+}
+
+void AudioMixer::MakeTracks(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::shared_ptr<const engine::AudioClip> clip;
+        {
+            std::unique_lock lock(wantedMutex_);
+            if (!wantedChanged_.wait(lock, stop, [this] { return !wanted_.empty(); })) return;
+            clip = wanted_.front();
+            wanted_.pop_front();
+            making_ = clip;
+        }
+        clip->Make(stop);
+        std::lock_guard lock(wantedMutex_);
+        making_ = nullptr;
     }
 }
 
@@ -129,6 +201,7 @@ void AudioMixer::Sync(const engine::Engine& engine) {
     }
 
     std::set<const engine::AudioSource*> seen;
+    std::vector<std::shared_ptr<const engine::AudioClip>> wanted;
     for (const engine::AudioSource* source : engine.FindObjectsOfType<engine::AudioSource>()) {
         seen.insert(source);
         Voice& v = voices_[source];
@@ -137,10 +210,13 @@ void AudioMixer::Sync(const engine::Engine& engine) {
         if (source->isPlaying() && source->isActiveAndEnabled()) {
             if (v.serial != source->playSerial() || v.clip != source->clip) {
                 Start(v, *source);
+            } else if (v.waiting) {
+                StartWaiting(v, *source);
             } else if (v.paused) {
                 if (Owns(v)) Mix_Resume(v.channel);
                 v.paused = false;
             }
+            if (v.waiting) wanted.push_back(v.clip);
             const int volume = static_cast<int>(
                 std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
             if (volume != v.volume && Owns(v)) {
@@ -152,16 +228,24 @@ void AudioMixer::Sync(const engine::Engine& engine) {
             v.paused = true;
         } else {
             Halt(v);
+            v.waiting = false;
+            v.sound = nullptr;
+            v.playing = nullptr;
         }
     }
+    MakeInTheBackground(std::move(wanted));
     // Sources on inactive objects are paused by the engine; their channels follow.
     for (auto& [source, v] : voices_) {
         if (seen.contains(source) || v.paused) continue;
         if (Owns(v)) Mix_Pause(v.channel);
         v.paused = true;
     }
+    // A long track's conversion goes once nothing plays it; its 16-bit samples stay.
     for (auto it = sounds_.begin(); it != sounds_.end();) {
-        it = it->second.clip.expired() ? sounds_.erase(it) : std::next(it);
+        const auto clip = it->second.clip.lock();
+        const bool unused =
+            clip && clip->madeInTheBackground() && it->second.sound.use_count() == 1;
+        it = !clip || unused ? sounds_.erase(it) : std::next(it);
     }
 }
 
