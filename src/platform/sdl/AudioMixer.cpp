@@ -52,23 +52,31 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
         if (it->second.clip.lock() == clip) return it->second.sound;
         sounds_.erase(it);  // another clip now lives at that address
     }
-    if (clip->sampleRate <= 0) return nullptr;
+    // Converting a long track takes frames: the worker does it.
+    if (clip->madeInTheBackground()) return nullptr;
+    auto sound = Convert(*clip);
+    if (sound) sounds_[clip.get()] = {clip, sound};
+    return sound;
+}
+
+std::shared_ptr<AudioMixer::Sound> AudioMixer::Convert(const engine::AudioClip& clip) const {
+    if (clip.sampleRate <= 0) return nullptr;
 
     std::vector<float> clamped;
     std::shared_ptr<const engine::AudioClip::Pcm> pcm;
     const void* data = nullptr;
     std::size_t bytes = 0;
     SDL_AudioFormat format = AUDIO_F32SYS;
-    if (clip->deferred()) {
-        if (!clip->madeInTheBackground()) clip->Make();
-        pcm = clip->Made();
+    if (clip.deferred()) {
+        if (!clip.madeInTheBackground()) clip.Make();
+        pcm = clip.Made();
         if (!pcm) return nullptr;
         data = pcm->data();
         bytes = pcm->size() * sizeof(std::int16_t);
         format = AUDIO_S16SYS;
     } else {
-        clamped.resize(clip->samples.size());
-        std::transform(clip->samples.begin(), clip->samples.end(), clamped.begin(), [](float s) {
+        clamped.resize(clip.samples.size());
+        std::transform(clip.samples.begin(), clip.samples.end(), clamped.begin(), [](float s) {
             return std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
         });
         data = clamped.data();
@@ -76,27 +84,43 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
     }
     if (bytes == 0) return nullptr;
 
-    SDL_AudioStream* stream = SDL_NewAudioStream(format, 1, clip->sampleRate, format_,
+    SDL_AudioStream* stream = SDL_NewAudioStream(format, 1, clip.sampleRate, format_,
                                                  static_cast<Uint8>(channels_), frequency_);
     if (!stream) {
-        Warn("Sound \"" + clip->name + "\" cannot be converted: " + SDL_GetError());
+        Warn("Sound \"" + clip.name + "\" cannot be converted: " + SDL_GetError());
         return nullptr;
     }
     auto sound = std::make_shared<Sound>();
-    if (SDL_AudioStreamPut(stream, data, static_cast<int>(bytes)) == 0 &&
-        SDL_AudioStreamFlush(stream) == 0) {
-        sound->data.resize(static_cast<size_t>(std::max(0, SDL_AudioStreamAvailable(stream))));
-        const int got =
-            SDL_AudioStreamGet(stream, sound->data.data(), static_cast<int>(sound->data.size()));
-        sound->data.resize(static_cast<size_t>(std::max(0, got)));
+    const std::size_t inFrame = format == AUDIO_S16SYS ? sizeof(std::int16_t) : sizeof(float);
+    const auto outFrame = static_cast<std::size_t>(channels_ * SDL_AUDIO_BITSIZE(format_) / 8);
+    sound->data.reserve((bytes / inFrame * static_cast<std::size_t>(frequency_) /
+                             static_cast<std::size_t>(clip.sampleRate) +
+                         4096) *
+                        outFrame);
+    auto drain = [&] {
+        const int available = SDL_AudioStreamAvailable(stream);
+        if (available <= 0) return;
+        const std::size_t had = sound->data.size();
+        sound->data.resize(had + static_cast<std::size_t>(available));
+        const int got = SDL_AudioStreamGet(stream, sound->data.data() + had, available);
+        sound->data.resize(had + static_cast<std::size_t>(std::max(0, got)));
+    };
+    // In pieces, so that the stream never holds a whole track in its own working format.
+    constexpr std::size_t kPiece = 1 << 16;
+    const auto* bytesIn = static_cast<const Uint8*>(data);
+    bool fed = true;
+    for (std::size_t at = 0; fed && at < bytes; at += kPiece) {
+        fed = SDL_AudioStreamPut(stream, bytesIn + at,
+                                 static_cast<int>(std::min(kPiece, bytes - at))) == 0;
+        drain();
     }
+    if (fed && SDL_AudioStreamFlush(stream) == 0) drain();
     SDL_FreeAudioStream(stream);
     if (sound->data.empty()) return nullptr;
     sound->chunk.allocated = 0;
     sound->chunk.abuf = sound->data.data();
     sound->chunk.alen = static_cast<Uint32>(sound->data.size());
     sound->chunk.volume = MIX_MAX_VOLUME;
-    sounds_[clip.get()] = {clip, sound};
     return sound;
 }
 
@@ -125,15 +149,27 @@ void AudioMixer::Start(Voice& v, const engine::AudioSource& source) {
     v.serial = source.playSerial();
     v.clip = source.clip;
     v.volume = -1;
-    v.waiting = v.clip && v.clip->madeInTheBackground() && !v.clip->Made();
-    v.sound = v.clip && !v.waiting ? SoundFor(v.clip) : nullptr;
-    if (v.sound) Play(v, 0);
+    v.sound = v.clip ? SoundFor(v.clip) : nullptr;
+    v.waiting = !v.sound && v.clip && v.clip->madeInTheBackground();
+    if (v.sound) {
+        Play(v, 0);
+    } else if (v.waiting) {
+        StartWaiting(v, source);
+    }
 }
 
 void AudioMixer::StartWaiting(Voice& v, const engine::AudioSource& source) {
-    if (!v.clip->Made()) return;
+    {
+        std::lock_guard lock(wantedMutex_);
+        auto it = converted_.find(v.clip.get());
+        if (it == converted_.end()) return;
+        if (it->second.clip.lock() == v.clip) {
+            v.sound = it->second.sound;
+            if (v.sound) sounds_[v.clip.get()] = it->second;
+        }
+        converted_.erase(it);
+    }
     v.waiting = false;
-    v.sound = SoundFor(v.clip);
     if (v.sound) Play(v, source.time());
 }
 
@@ -163,7 +199,14 @@ void AudioMixer::Play(Voice& v, float fromSeconds) {
 void AudioMixer::MakeInTheBackground(std::vector<std::shared_ptr<const engine::AudioClip>> wanted) {
     {
         std::lock_guard lock(wantedMutex_);
-        std::erase(wanted, making_);
+        // A track made for a voice that moved on is not kept.
+        std::erase_if(converted_, [&](const auto& entry) {
+            return std::none_of(wanted.begin(), wanted.end(),
+                                [&](const auto& clip) { return clip.get() == entry.first; });
+        });
+        std::erase_if(wanted, [&](const auto& clip) {
+            return clip == making_ || converted_.contains(clip.get());
+        });
         if (std::equal(wanted.begin(), wanted.end(), wanted_.begin(), wanted_.end())) return;
         wanted_.assign(wanted.begin(), wanted.end());
     }
@@ -183,9 +226,10 @@ void AudioMixer::MakeTracks(const std::stop_token& stop) {
             wanted_.pop_front();
             making_ = clip;
         }
-        clip->Make(stop);
+        auto sound = clip->Make(stop) ? Convert(*clip) : nullptr;
         std::lock_guard lock(wantedMutex_);
         making_ = nullptr;
+        if (!stop.stop_requested()) converted_[clip.get()] = {clip, std::move(sound)};
     }
 }
 
@@ -211,12 +255,12 @@ void AudioMixer::Sync(const engine::Engine& engine) {
             if (v.serial != source->playSerial() || v.clip != source->clip) {
                 Start(v, *source);
             } else if (v.waiting) {
+                v.paused = false;  // nothing plays yet to resume
                 StartWaiting(v, *source);
             } else if (v.paused) {
                 if (Owns(v)) Mix_Resume(v.channel);
                 v.paused = false;
             }
-            if (v.waiting) wanted.push_back(v.clip);
             const int volume = static_cast<int>(
                 std::lround(std::clamp(source->volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
             if (volume != v.volume && Owns(v)) {
@@ -231,6 +275,12 @@ void AudioMixer::Sync(const engine::Engine& engine) {
             v.waiting = false;
             v.sound = nullptr;
             v.playing = nullptr;
+        }
+    }
+    // The tracks that play first, then those of paused players.
+    for (bool playing : {true, false}) {
+        for (auto& [source, v] : voices_) {
+            if (v.waiting && v.paused != playing) wanted.push_back(v.clip);
         }
     }
     MakeInTheBackground(std::move(wanted));

@@ -23,8 +23,8 @@ namespace platform {
 // Mirrors the engine's audio sources on SDL_mixer channels, once a frame. The engine keeps
 // the truth (what plays, from when, how loud); the mixer only follows. Without an audio
 // device it stays silent and the game runs as usual. Tracks made in the background are made
-// here, one at a time, and only the ones that play: until a track is ready its source is
-// silent, then the track joins in where the source has got to.
+// and converted here, one at a time, and only the ones that play: until a track is ready its source
+// is silent, then the track joins in where the source has got to.
 class AudioMixer {
   public:
     AudioMixer();
@@ -66,6 +66,8 @@ class AudioMixer {
     };
 
     std::shared_ptr<Sound> SoundFor(const std::shared_ptr<const engine::AudioClip>& clip);
+    // Any thread: reads only what the constructor set.
+    std::shared_ptr<Sound> Convert(const engine::AudioClip& clip) const;
     bool Owns(const Voice& v) const;
     void Start(Voice& v, const engine::AudioSource& source);
     void StartWaiting(Voice& v, const engine::AudioSource& source);
@@ -87,6 +89,8 @@ class AudioMixer {
     std::condition_variable_any wantedChanged_;
     std::deque<std::shared_ptr<const engine::AudioClip>> wanted_;
     std::shared_ptr<const engine::AudioClip> making_;
+    // Made and converted, for the voice waiting on it.
+    std::map<const engine::AudioClip*, CachedSound> converted_;
     // Last, so that it stops before anything it reads goes.
     std::jthread maker_;
 };
