@@ -39,6 +39,9 @@ AudioMixer::AudioMixer() {
 }
 
 AudioMixer::~AudioMixer() {
+    // At most a note or a piece of conversion to finish; nothing it makes is wanted now.
+    maker_.request_stop();
+    if (maker_.joinable()) maker_.join();
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
@@ -59,7 +62,8 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::SoundFor(
     return sound;
 }
 
-std::shared_ptr<AudioMixer::Sound> AudioMixer::Convert(const engine::AudioClip& clip) const {
+std::shared_ptr<AudioMixer::Sound> AudioMixer::Convert(const engine::AudioClip& clip,
+                                                       const std::stop_token& stop) const {
     if (clip.sampleRate <= 0) return nullptr;
 
     std::vector<float> clamped;
@@ -109,13 +113,14 @@ std::shared_ptr<AudioMixer::Sound> AudioMixer::Convert(const engine::AudioClip& 
     constexpr std::size_t kPiece = 1 << 16;
     const auto* bytesIn = static_cast<const Uint8*>(data);
     bool fed = true;
-    for (std::size_t at = 0; fed && at < bytes; at += kPiece) {
+    for (std::size_t at = 0; fed && at < bytes && !stop.stop_requested(); at += kPiece) {
         fed = SDL_AudioStreamPut(stream, bytesIn + at,
                                  static_cast<int>(std::min(kPiece, bytes - at))) == 0;
         drain();
     }
     if (fed && SDL_AudioStreamFlush(stream) == 0) drain();
     SDL_FreeAudioStream(stream);
+    if (stop.stop_requested()) return nullptr;
     if (sound->data.empty()) return nullptr;
     sound->chunk.allocated = 0;
     sound->chunk.abuf = sound->data.data();
@@ -226,7 +231,7 @@ void AudioMixer::MakeTracks(const std::stop_token& stop) {
             wanted_.pop_front();
             making_ = clip;
         }
-        auto sound = clip->Make(stop) ? Convert(*clip) : nullptr;
+        auto sound = clip->Make(stop) ? Convert(*clip, stop) : nullptr;
         std::lock_guard lock(wantedMutex_);
         making_ = nullptr;
         if (!stop.stop_requested()) converted_[clip.get()] = {clip, std::move(sound)};

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -67,7 +68,8 @@ class AudioMixer {
 
     std::shared_ptr<Sound> SoundFor(const std::shared_ptr<const engine::AudioClip>& clip);
     // Any thread: reads only what the constructor set.
-    std::shared_ptr<Sound> Convert(const engine::AudioClip& clip) const;
+    std::shared_ptr<Sound> Convert(const engine::AudioClip& clip,
+                                   const std::stop_token& stop = {}) const;
     bool Owns(const Voice& v) const;
     void Start(Voice& v, const engine::AudioSource& source);
     void StartWaiting(Voice& v, const engine::AudioSource& source);
@@ -91,7 +93,7 @@ class AudioMixer {
     std::shared_ptr<const engine::AudioClip> making_;
     // Made and converted, for the voice waiting on it.
     std::map<const engine::AudioClip*, CachedSound> converted_;
-    // Last, so that it stops before anything it reads goes.
+    // Stopped first thing in the destructor: it converts for the device.
     std::jthread maker_;
 };
 
