@@ -285,7 +285,10 @@ void AudioMixer::Sync(const engine::Engine& engine) {
     // The tracks that play first, then those of paused players.
     for (bool playing : {true, false}) {
         for (auto& [source, v] : voices_) {
-            if (v.waiting && v.paused != playing) wanted.push_back(v.clip);
+            if (v.waiting && v.paused != playing &&
+                std::find(wanted.begin(), wanted.end(), v.clip) == wanted.end()) {
+                wanted.push_back(v.clip);
+            }
         }
     }
     MakeInTheBackground(std::move(wanted));
