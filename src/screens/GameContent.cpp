@@ -16,7 +16,7 @@
 void GameContent::Register(engine::Engine& e, const std::filesystem::path& assetDir) {
     UnitFactory::RegisterAll();
     SpriteCatalog::RegisterAll(e.resources, assetDir / "sprites");
-    SoundBank::RegisterAll(e.resources);
+    SoundBank::RegisterDeferred(e.resources);
     Sound::RegisterTemplate(e.resources);
     GameTemplates::Register(e.resources);
     Arrow::RegisterTemplate(e.resources);

@@ -31,9 +31,10 @@ std::shared_ptr<const engine::AudioClip> Render(const SequencerTrack& track) {
                           engine::Sequencer::StepSeconds(track);
     const auto count = static_cast<std::size_t>(seconds * static_cast<float>(track.sampleRate));
     return engine::AudioClip::Deferred(
-        track.name, track.sampleRate, static_cast<float>(count) / track.sampleRate, [track, count] {
+        track.name, track.sampleRate, count, engine::AudioClip::Making::InTheBackground,
+        [track, count](const std::stop_token& stop) {
             // The last notes' tails are cut at the loop's end, with a short fade against a click.
-            std::vector<float> samples = engine::Sequencer::Render(track).samples;
+            std::vector<float> samples = engine::Sequencer::Render(track, stop).samples;
             samples.resize(count, 0.0f);
             const std::size_t fade = std::min<std::size_t>(count, track.sampleRate / 100);
             for (std::size_t i = 0; i < fade; ++i) {

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-// The game's music, composed in code and rendered the first time each piece is asked for.
+// The game's music, composed in code and rendered when a piece is first played.
 class MusicBank {
   public:
     // Bright, major-key tracks: "light-1", "light-2".

@@ -1,5 +1,6 @@
 #include "support/SoundBank.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <utility>
@@ -143,4 +144,15 @@ engine::AudioClip SoundBank::Render(const std::string& name) {
 void SoundBank::RegisterAll(engine::Resources& resources) {
     for (const auto& name : EffectNames())
         resources.RegisterClip(std::make_shared<const engine::AudioClip>(Render(name)));
+}
+
+void SoundBank::RegisterDeferred(engine::Resources& resources) {
+    for (const auto& [name, layers] : Effects()) {
+        std::size_t count = 0;
+        for (const SynthParams& p : layers)
+            count = std::max(count, engine::Synth::SampleCount(p, engine::Synth::SAMPLE_RATE));
+        resources.RegisterClip(engine::AudioClip::Deferred(
+            name, engine::Synth::SAMPLE_RATE, count, engine::AudioClip::Making::OnTheSpot,
+            [effect = name](const std::stop_token&) { return Render(effect).samples; }));
+    }
 }

@@ -6,11 +6,14 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 
-// The game's sound effects, synthesized at start-up and registered as clips by name.
+// The game's sound effects, registered as clips by name.
 class SoundBank {
   public:
     static const std::vector<std::string>& EffectNames();
+    // Synthesized now.
     static void RegisterAll(engine::Resources& resources);
+    // Synthesized when first played, so a run that plays none (headless) never synthesizes.
+    static void RegisterDeferred(engine::Resources& resources);
     // The samples of one effect; an unknown name gives an empty clip.
     static engine::AudioClip Render(const std::string& name);
 };

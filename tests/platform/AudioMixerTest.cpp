@@ -1,6 +1,9 @@
 #include <SDL_mixer.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
+#include <thread>
 
 #include "WindowFixture.h"
 #include "engine/audio/AudioSource.h"
@@ -104,6 +107,32 @@ TEST_F(AudioMixerTest, SourcesOfOneClipShareItsConversion) {
     EXPECT_TRUE(Mix_Playing(Channel()));
     EXPECT_TRUE(Mix_Playing(otherChannel));
     EXPECT_EQ(backend->mixer()->ChannelOf(*other), otherChannel);
+}
+
+TEST_F(AudioMixerTest, ATrackStillBeingMadeIsSilentThenJoinsInWhereItsSourceIs) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const std::vector<float> tone = clip->samples;
+    source->clip = engine::AudioClip::Deferred("track", clip->sampleRate, tone.size(),
+                                               engine::AudioClip::Making::InTheBackground,
+                                               [tone, released](const std::stop_token&) {
+                                                   released.wait();
+                                                   return tone;
+                                               });
+    source->Play();
+    for (int i = 0; i < 6; ++i)
+        Frame();
+    EXPECT_EQ(Channel(), -1);
+    EXPECT_TRUE(source->isPlaying());
+
+    release.set_value();
+    for (int i = 0; i < 500 && Channel() < 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        Frame();
+    }
+    const int channel = Channel();
+    ASSERT_GE(channel, 0);
+    EXPECT_LT(Mix_GetChunk(channel)->alen, static_cast<Uint32>(tone.size()) * 2 * 2 * 2 - 1);
 }
 
 TEST_F(AudioMixerTest, AnEmptyClipPlaysNothing) {

@@ -115,6 +115,26 @@ TEST(SoundBankTest, RegistersEveryEffectByName) {
     }
 }
 
+TEST(SoundBankTest, DeferredEffectsKnowTheirLengthUnmadeAndSoundAsRendered) {
+    engine::Resources resources;
+    SoundBank::RegisterDeferred(resources);
+    for (const auto& name : SoundBank::EffectNames()) {
+        SCOPED_TRACE(name);
+        auto clip = resources.FindClip(name);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(clip->Made(), nullptr);
+        const auto rendered = SoundBank::Render(name);
+        // A sound is destroyed after its clip's length: the same length keeps the same game.
+        EXPECT_EQ(clip->length(), rendered.length());
+        const std::vector<float> samples = clip->Samples();
+        ASSERT_EQ(samples.size(), rendered.samples.size());
+        float worst = 0;
+        for (std::size_t i = 0; i < samples.size(); ++i)
+            worst = std::max(worst, std::abs(samples[i] - rendered.samples[i]));
+        EXPECT_LE(worst, 1.0f / 32767);
+    }
+}
+
 TEST(SoundBankTest, AnUnknownNameRendersNothing) {
     EXPECT_TRUE(SoundBank::Render("kazoo").samples.empty());
 }

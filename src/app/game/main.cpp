@@ -1,7 +1,6 @@
 // torvane: the game in a window.
 #include <cstdio>
 #include <string>
-#include <thread>
 
 #include "app/game/DataDirCheck.h"
 #include "app/game/GameOptions.h"
@@ -18,7 +17,6 @@
 #include "screens/MenuLinks.h"
 #include "screens/NewsSettings.h"
 #include "support/Helpers.h"
-#include "support/MusicBank.h"
 
 namespace {
 
@@ -71,15 +69,6 @@ int main(int argc, char** argv) {
     e.AttachBackend(*backend);
 
     GameContent::Register(e, GameContent::DefaultAssetDir());
-    // The music is made while the first frames run, not in the middle of one.
-    std::jthread musicMaker([] {
-        for (const auto& tracks : {MusicBank::LightWorldTracks(), MusicBank::DarkWorldTracks()}) {
-            for (const auto& track : tracks)
-                track->Samples();
-        }
-        MusicBank::VictoryTune()->Samples();
-        MusicBank::DefeatTune()->Samples();
-    });
     if (options->seed) Helpers::Seed(*options->seed);
     if (options->newsHost) NewsSettings::Current().host = *options->newsHost;
     if (options->storePage) MenuLinks::storePage = *options->storePage;

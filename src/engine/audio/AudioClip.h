@@ -1,51 +1,58 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 // A sound or a music track: mono samples at a fixed rate, and its length in seconds.
-// Long tracks may be made on first use instead (Deferred): a run with no sound device never
-// pays for them, yet knows their length.
+// A clip may be made on first use instead (Deferred): a run with no sound device never pays
+// for it, yet knows its length. A deferred clip keeps 16-bit samples once made.
 struct AudioClip {
+    // Short effects are made the moment they are first wanted; long tracks on a worker, while
+    // their source plays silence.
+    enum class Making { OnTheSpot, InTheBackground };
+    // Gives up early once stop is requested; what it returned then is thrown away.
+    using Render = std::function<std::vector<float>(const std::stop_token&)>;
+    using Pcm = std::vector<std::int16_t>;
+
     std::string name;
     int sampleRate = 44100;
     std::vector<float> samples;
 
-    static std::shared_ptr<AudioClip> Deferred(std::string clipName, int rate, float seconds,
-                                               std::function<std::vector<float>()> render) {
-        auto clip = std::make_shared<AudioClip>();
-        clip->name = std::move(clipName);
-        clip->sampleRate = rate;
-        clip->deferredLength_ = seconds;
-        clip->render_ = std::move(render);
-        return clip;
-    }
+    static std::shared_ptr<AudioClip> Deferred(std::string clipName, int rate, std::size_t count,
+                                               Making making, Render render);
 
-    float length() const {
-        if (render_) return deferredLength_;
-        return sampleRate > 0 ? static_cast<float>(samples.size()) / sampleRate : 0;
-    }
-    // The samples, made now if the clip was deferred.
-    const std::vector<float>& Samples() const {
-        if (!render_) return samples;
-        std::call_once(*rendered_, [this] { renderedSamples_ = render_(); });
-        return renderedSamples_;
-    }
+    float length() const;
     bool deferred() const { return static_cast<bool>(render_); }
+    bool madeInTheBackground() const { return deferred() && making_ == Making::InTheBackground; }
+
+    // The samples, made now if the clip was deferred.
+    std::vector<float> Samples() const;
+    // A deferred clip's samples once made, else null; never waits.
+    std::shared_ptr<const Pcm> Made() const;
+    // Makes a deferred clip's samples unless stop is requested first; false if it was.
+    bool Make(const std::stop_token& stop = {}) const;
 
     // Backends cache their own converted form here.
     std::shared_ptr<void> backendData;
 
   private:
-    std::function<std::vector<float>()> render_;
-    float deferredLength_ = 0;
-    std::shared_ptr<std::once_flag> rendered_ = std::make_shared<std::once_flag>();
-    mutable std::vector<float> renderedSamples_;
+    struct Store {
+        std::mutex mutex;
+        std::shared_ptr<const Pcm> pcm;
+    };
+
+    Render render_;
+    Making making_ = Making::OnTheSpot;
+    std::size_t count_ = 0;
+    std::shared_ptr<Store> store_ = std::make_shared<Store>();
 };
 
 }  // namespace engine

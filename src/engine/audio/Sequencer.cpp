@@ -91,6 +91,10 @@ float Sequencer::StepSeconds(const SequencerTrack& track) {
 }
 
 AudioClip Sequencer::Render(const SequencerTrack& track) {
+    return Render(track, std::stop_token{});
+}
+
+AudioClip Sequencer::Render(const SequencerTrack& track, const std::stop_token& stop) {
     AudioClip clip;
     clip.name = track.name;
     clip.sampleRate = track.sampleRate;
@@ -108,6 +112,10 @@ AudioClip Sequencer::Render(const SequencerTrack& track) {
              ReadPattern(track, voice, track.seed + 101u * static_cast<std::uint32_t>(v + 1))) {
             const float gain =
                 note.midi.size() > 1 ? 1.5f / static_cast<float>(note.midi.size()) : 1.0f;
+            if (stop.stop_requested()) {
+                clip.samples.clear();
+                return clip;
+            }
             for (int midi : note.midi) {
                 SynthParams p;
                 p.wave = in.wave;

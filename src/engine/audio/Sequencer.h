@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,8 @@ class Sequencer {
     static constexpr float PEAK = 0.8f;
 
     static AudioClip Render(const SequencerTrack& track);
+    // Gives up between notes once stop is requested, with no samples.
+    static AudioClip Render(const SequencerTrack& track, const std::stop_token& stop);
     static int TotalSteps(const SequencerTrack& track);
     static float StepSeconds(const SequencerTrack& track);
 };

@@ -58,6 +58,13 @@ float Synth::Duration(const SynthParams& params) {
            std::max(0.0f, params.sustain) + std::max(0.0f, params.decay);
 }
 
+std::size_t Synth::SampleCount(const SynthParams& params, int sampleRate) {
+    if (sampleRate <= 0) return 0;
+    const float body = Duration(params) - std::max(0.0f, params.delay);
+    const auto start = static_cast<std::size_t>(std::max(0.0f, params.delay) * sampleRate);
+    return start + static_cast<std::size_t>(body * sampleRate);
+}
+
 void Synth::AddVoice(std::vector<float>& samples, int sampleRate, const SynthParams& params,
                      std::uint32_t seed) {
     if (sampleRate <= 0) return;

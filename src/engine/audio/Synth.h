@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class Synth {
 
     // The voice's length in seconds, delay included.
     static float Duration(const SynthParams& params);
+    // The samples a voice fills at the given rate, delay included.
+    static std::size_t SampleCount(const SynthParams& params, int sampleRate);
     // Adds one voice onto samples (grown as needed) at the given rate.
     static void AddVoice(std::vector<float>& samples, int sampleRate, const SynthParams& params,
                          std::uint32_t seed);
