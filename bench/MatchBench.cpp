@@ -70,8 +70,9 @@ void BM_WholeEnemyPhase(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeEnemyPhase)->Unit(benchmark::kMillisecond);
 
-void BM_FrameDuringEnemyPhase(benchmark::State& state) {
-    Match match(10);
+// One timed frame an iteration, always inside an enemy phase: when one ends, a new floor
+// and a new phase are set up off the clock.
+void FramesDuringEnemyPhase(benchmark::State& state, Match& match) {
     match.StartEnemyPhase();
     for (auto _ : state) {
         if (!Game::Instance()->isEnemyTurn) {
@@ -84,6 +85,11 @@ void BM_FrameDuringEnemyPhase(benchmark::State& state) {
         match.e.Step(1.0f / 60);
     }
 }
+
+void BM_FrameDuringEnemyPhase(benchmark::State& state) {
+    Match match(10);
+    FramesDuringEnemyPhase(state, match);
+}
 BENCHMARK(BM_FrameDuringEnemyPhase)->Unit(benchmark::kMicrosecond);
 
 // The same frame with every type query scanning all components (0) or read from the type
@@ -91,17 +97,7 @@ BENCHMARK(BM_FrameDuringEnemyPhase)->Unit(benchmark::kMicrosecond);
 void BM_FrameByTypeQueries(benchmark::State& state) {
     Match match(10);
     match.e.scanForTypes = state.range(0) == 0;
-    match.StartEnemyPhase();
-    for (auto _ : state) {
-        if (!Game::Instance()->isEnemyTurn) {
-            state.PauseTiming();
-            Game::Instance()->SetupFloor();
-            match.Frames(200);
-            match.StartEnemyPhase();
-            state.ResumeTiming();
-        }
-        match.e.Step(1.0f / 60);
-    }
+    FramesDuringEnemyPhase(state, match);
     state.counters["components"] = 0;
     for (const auto& object : match.e.objects())
         state.counters["components"] += static_cast<double>(object->components().size());
