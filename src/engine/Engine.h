@@ -116,6 +116,10 @@ class Engine {
 
     void SetTimeScale(float scale) { time.timeScale = scale < 0 ? 0 : scale; }
 
+    // A headless run for programs, not eyes: work that only shows on screen is skipped.
+    // Every rule, and so every outcome, is the same as without it.
+    bool fastClock = false;
+
   private:
     friend class GameObject;
 
