@@ -99,6 +99,8 @@ void BM_FrameByTypeQueries(benchmark::State& state) {
     match.e.scanForTypes = state.range(0) == 0;
     FramesDuringEnemyPhase(state, match);
     state.counters["components"] = 0;
+    state.counters["unstarted"] = static_cast<double>(match.e.unstartedCount());
+    state.counters["updaters"] = static_cast<double>(match.e.updaterCount());
     for (const auto& object : match.e.objects())
         state.counters["components"] += static_cast<double>(object->components().size());
 }

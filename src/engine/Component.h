@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/Object.h"
 
 namespace engine {
@@ -22,7 +24,8 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    // Not overridden: the engine stops calling it (see Engine::UpdateComponents).
+    virtual void Update() { wantsUpdate_ = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
@@ -38,7 +41,13 @@ class Component : public Object {
     bool enabled_ = true;
     bool awake_ = false;
     bool started_ = false;
+    // Kept equal to awake_ && isActiveAndEnabled() by SyncEnabledState, which every change
+    // of enabled, active, parent or destruction runs; the frame loops read it.
     bool enabledSeen_ = false;
+    bool wantsUpdate_ = true;
+    // In the engine's queue of components to start.
+    bool queuedToStart_ = false;
+    std::uint64_t sequence_ = 0;  // place in creation order
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ GameObject* Engine::CreateObject(std::string name, Transform* parent) {
 
 void Engine::ComponentAdded(Component& component) {
     components_.emplace_back(&component);
+    component.sequence_ = nextComponentSequence_++;
     types_.Add(component, component.gameObject().serial());
 }
 
@@ -91,6 +92,7 @@ void Engine::DestroyNow(GameObject* object) {
     }
     object->transform().SetParent(nullptr, false);
     types_.Removed();
+    componentsGone_ = true;
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == object; });
     if (it != objects_.end()) objects_.erase(it);
@@ -130,21 +132,47 @@ void Engine::LoadScene(const std::string& name) {
     pendingScene_ = name;
 }
 
+void Engine::QueueToStart(Component& component) {
+    if (component.queuedToStart_) return;
+    component.queuedToStart_ = true;
+    toStart_.Insert(component.sequence_, component);
+}
+
 void Engine::StartNewComponents() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (!c || c->started_ || !c->isActiveAndEnabled() || !c->awake_) continue;
+    // As in one pass over every component in creation order: a component made active by a
+    // Start starts in this pass when it is newer than that one, else on the next frame.
+    bool visitedAny = false;
+    uint64_t visited = 0;
+    for (size_t i = 0; i < toStart_.size(); ++i) {
+        if (visitedAny && toStart_.sequenceAt(i) <= visited) continue;
+        visitedAny = true;
+        visited = toStart_.sequenceAt(i);
+        Component* c = toStart_.at(i);
+        if (!c || c->started_ || !c->enabledSeen_) continue;
         c->started_ = true;
+        if (c->wantsUpdate_) updaters_.Insert(c->sequence_, *c);
         c->Start();
     }
+    // One made inactive again before its Start is queued anew when it comes back.
+    toStart_.DropIf([](Component& c) {
+        const bool done = c.started_ || !c.enabledSeen_;
+        if (done) c.queuedToStart_ = false;
+        return done;
+    });
 }
 
 void Engine::UpdateComponents() {
-    const size_t count = components_.size();
-    for (size_t i = 0; i < count && i < components_.size(); ++i) {
-        Component* c = components_[i].get();
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    // Components made during the updates wait for the next frame.
+    const size_t count = updaters_.size();
+    bool dropped = false;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = updaters_.at(i);
+        if (!c || !c->enabledSeen_) continue;
+        c->Update();
+        dropped = dropped || !c->wantsUpdate_;
     }
+    // A component whose Update is the default one never needs another call.
+    if (dropped) updaters_.DropIf([](Component& c) { return !c.wantsUpdate_; });
 }
 
 void Engine::SwapScene() {
@@ -177,6 +205,7 @@ void Engine::EndOfFrame() {
             if (c->awake_) c->OnDestroy();
             c->gameObject().RemoveComponent(c);
             types_.Removed();
+            componentsGone_ = true;
         }
         pendingComponentRemovals_.clear();
         std::vector<GameObject*> doomed;
@@ -191,7 +220,12 @@ void Engine::EndOfFrame() {
             DestroyNow(object);
     }
     if (!pendingScene_.empty()) SwapScene();
-    std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+    if (componentsGone_) {
+        componentsGone_ = false;
+        std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
+        updaters_.DropIf([](Component&) { return false; });
+        toStart_.DropIf([](Component&) { return false; });
+    }
     types_.Compact();
     prefs_->Flush();
 }

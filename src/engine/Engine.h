@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/ComponentQueue.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -93,6 +94,9 @@ class Engine {
     }
     // Every FindObjectsOfType scans, as before the type index: for measuring it.
     bool scanForTypes = false;
+    // How many components wait for their Start, and how many are updated each frame.
+    std::size_t unstartedCount() const { return toStart_.size(); }
+    std::size_t updaterCount() const { return updaters_.size(); }
     GameObject* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -126,7 +130,9 @@ class Engine {
     static bool Live(const GameObject& object) {
         return !object.destroyPending_ && object.activeInHierarchy();
     }
+    friend class Component;
     void ComponentAdded(Component& component);
+    void QueueToStart(Component& component);
     void StopRoutinesInHierarchy(const GameObject& object);
     void StartNewComponents();
     void UpdateComponents();
@@ -140,6 +146,12 @@ class Engine {
     Backend* backend_ = &headless_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Ref<Component>> components_;  // creation order
+    // Subsets of components_, so each frame loop visits only what it calls: the components
+    // that have become active and wait for their Start, and the started ones with an Update.
+    ComponentQueue toStart_;
+    ComponentQueue updaters_;
+    uint64_t nextComponentSequence_ = 0;
+    bool componentsGone_ = false;
     std::vector<Ref<Component>> pendingComponentRemovals_;
     mutable TypeIndex types_;
     std::map<std::string, SceneBuilder> scenes_;

@@ -24,6 +24,7 @@ void Component::SyncEnabledState() {
     const bool now = awake_ && isActiveAndEnabled();
     if (now == enabledSeen_) return;
     enabledSeen_ = now;
+    if (now && !started_) owner_->engine().QueueToStart(*this);
     if (now) {
         OnEnable();
     } else {

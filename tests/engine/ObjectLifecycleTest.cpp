@@ -75,6 +75,50 @@ TEST_F(LifecycleTest, InactiveObjectsAreNotUpdatedAndWakeWhenActivated) {
     EXPECT_EQ(calls, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "s.Update"}));
 }
 
+// Wakes other objects from its Start, as a menu opening a panel does.
+class Waker : public Recorder {
+  public:
+    Waker(std::string tag, std::vector<engine::GameObject*> sleepers)
+        : Recorder(tag), sleepers_(std::move(sleepers)) {}
+    void Start() override {
+        Recorder::Start();
+        for (engine::GameObject* sleeper : sleepers_)
+            sleeper->SetActive(true);
+    }
+
+  private:
+    std::vector<engine::GameObject*> sleepers_;
+};
+
+TEST_F(LifecycleTest, ComponentsWokenByAStartStartInCreationOrderAndUpdateInIt) {
+    // "old" is made before the waker, "new" after it: only "new" is still ahead in the pass.
+    engine::GameObject* older = engine.CreateObject("old");
+    older->SetActive(false);
+    older->AddComponent<Recorder>("old");
+    engine::GameObject* newer = engine.CreateObject("new");
+    newer->SetActive(false);
+    engine::GameObject* waker = engine.CreateObject("waker");
+    waker->SetActive(false);
+    waker->AddComponent<Waker>("w", std::vector<engine::GameObject*>{older, newer});
+    newer->AddComponent<Recorder>("new");
+    // Made inactive again before its first frame: it must start once, when it comes back.
+    engine::GameObject* flicker = engine.CreateObject("flicker");
+    flicker->AddComponent<Recorder>("f");
+    flicker->SetActive(false);
+    waker->SetActive(true);
+    calls.clear();
+
+    Frames(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"w.Start", "old.Awake", "old.OnEnable", "new.Awake",
+                                        "new.OnEnable", "new.Start", "w.Update", "new.Update"}));
+    calls.clear();
+    flicker->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"f.OnEnable", "old.Start", "f.Start", "old.Update",
+                                               "w.Update", "new.Update", "f.Update"}));
+}
+
 TEST_F(LifecycleTest, WorldPositionFollowsParentsScaleAndRotation) {
     engine::GameObject* parent = engine.CreateObject("parent");
     parent->transform().localPosition = {100, 0, 0};
