@@ -71,14 +71,20 @@ class Engine {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         if (scanForTypes) return ScanObjectsOfType<T>();
-        return types_.Collect<T>(
-            [this](auto&& add) {
-                for (const auto& object : objects_) {
-                    for (const auto& c : object->components_)
-                        add(*c, object->serial_);
-                }
-            },
-            [](const Component& c) { return Live(c.gameObject()); });
+        return types_.Collect<T>([this](auto&& add) { FillTypeList(add); },
+                                 [](const Component& c) { return Live(c.gameObject()); });
+    }
+    // The first live T that `pick` takes, in the same order, with nothing collected.
+    template <class T, class Pick>
+    T* FindFirstOfType(Pick&& pick) const {
+        if (scanForTypes) {
+            for (T* t : ScanObjectsOfType<T>()) {
+                if (pick(*t)) return t;
+            }
+            return nullptr;
+        }
+        return types_.First<T>([this](auto&& add) { FillTypeList(add); },
+                               [](const Component& c) { return Live(c.gameObject()); }, pick);
     }
     // The same as FindObjectsOfType, by a dynamic_cast of every component.
     template <class T>
@@ -127,6 +133,13 @@ class Engine {
   private:
     friend class GameObject;
 
+    template <class Add>
+    void FillTypeList(Add& add) const {
+        for (const auto& object : objects_) {
+            for (const auto& c : object->components_)
+                add(*c, object->serial_);
+        }
+    }
     static bool Live(const GameObject& object) {
         return !object.destroyPending_ && object.activeInHierarchy();
     }

@@ -45,6 +45,20 @@ class TypeIndex {
         return out;
     }
 
+    // The first listed T, in scan order, whose component passes `keep` and which `pick`
+    // takes; none when there is none. Fills the list as Collect does.
+    template <class T, class Fill, class Keep, class Pick>
+    T* First(Fill&& fill, Keep&& keep, Pick&& pick) {
+        const List& list = ListFor(Slot<T>(), &CastTo<T>, fill);
+        for (const Entry& e : list.entries) {
+            const Component* c = e.component.get();
+            if (!c || !keep(*c)) continue;
+            T* t = static_cast<T*>(e.as);
+            if (pick(*t)) return t;
+        }
+        return nullptr;
+    }
+
     // A component has been destroyed: the next Compact has work.
     void Removed() { removed_ = true; }
     // Drops the entries of destroyed components.

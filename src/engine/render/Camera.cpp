@@ -6,10 +6,8 @@ namespace engine {
 
 Camera* Camera::main() {
     if (!Engine::HasCurrent()) return nullptr;
-    for (Camera* c : Engine::Current().FindObjectsOfType<Camera>()) {
-        if (c->isMain && c->isActiveAndEnabled()) return c;
-    }
-    return nullptr;
+    return Engine::Current().FindFirstOfType<Camera>(
+        [](const Camera& c) { return c.isMain && c.isActiveAndEnabled(); });
 }
 
 float Camera::pixelWidth() const {

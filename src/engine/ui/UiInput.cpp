@@ -125,10 +125,43 @@ void UiInput::SetPressed(UiItem* item) {
 }
 
 void UiInput::SceneLoaded() {
+    hitTested_ = false;
     SetHovered(nullptr);
     SetPressed(nullptr);
     SetKeyboardNavigation(false);
     onCancel.RemoveAllListeners();
+}
+
+bool UiInput::PointerFrame::SameAs(Vec2 p, const bool (&h)[3],
+                                   const std::vector<UiItem*>& live) const {
+    if (p.x != pointer.x || p.y != pointer.y || items.size() != live.size()) return false;
+    for (int b = 0; b < 3; ++b) {
+        if (h[b] != held[b]) return false;
+    }
+    // A destroyed item's Ref reads empty, so a new item in its place never matches.
+    for (size_t i = 0; i < live.size(); ++i) {
+        if (items[i].get() != live[i]) return false;
+    }
+    return true;
+}
+
+UiItem* UiInput::HitTest(Engine& engine, const std::vector<UiItem*>& items, Vec3 world) {
+    const Vec2 p = engine.input.mousePosition();
+    bool held[3];
+    for (int b = 0; b < 3; ++b)
+        held[b] = engine.input.GetMouseButton(b);
+    // What is under a still pointer only shows as a hover, unless the UI moved under it; a
+    // program on the fast clock has no eyes, so the test waits for a change it can act on.
+    if (engine.fastClock && hitTested_ && lastHitTest_.SameAs(p, held, items)) {
+        return under_.get();
+    }
+    hitTested_ = true;
+    lastHitTest_.pointer = p;
+    for (int b = 0; b < 3; ++b)
+        lastHitTest_.held[b] = held[b];
+    lastHitTest_.items.assign(items.begin(), items.end());
+    under_ = TopmostAt(items, world);
+    return under_.get();
 }
 
 void UiInput::Step(Engine& engine) {
@@ -136,7 +169,7 @@ void UiInput::Step(Engine& engine) {
     const std::vector<UiItem*> items = engine.FindObjectsOfType<UiItem>();
     const Vec2 p = input.mousePosition();
     const Vec3 world = ToWorld(engine, {p.x, p.y, 0});
-    UiItem* under = TopmostAt(items, world);
+    UiItem* under = HitTest(engine, items, world);
     pointerOverUi_ = under != nullptr;
     SetHovered(under);
     if (input.GetMouseButtonDown(0)) {

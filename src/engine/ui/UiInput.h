@@ -52,12 +52,24 @@ class UiInput {
         int Tick(float axis, float seconds);
     };
 
+    // What a hit test of the pointer depends on, bar the items' places.
+    struct PointerFrame {
+        Vec2 pointer;
+        bool held[3] = {};
+        std::vector<Ref<UiItem>> items;
+        bool SameAs(Vec2 p, const bool (&h)[3], const std::vector<UiItem*>& live) const;
+    };
+
+    UiItem* HitTest(Engine& engine, const std::vector<UiItem*>& items, Vec3 world);
     void SceneLoaded();
     void SetHovered(UiItem* item);
     void SetPressed(UiItem* item);
     void Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y);
 
     Ref<UiItem> hovered_, pressed_, focused_;
+    Ref<UiItem> under_;
+    PointerFrame lastHitTest_;
+    bool hitTested_ = false;
     bool pointerOverUi_ = false;
     bool navigation_ = false;
     Repeat horizontal_, vertical_;
