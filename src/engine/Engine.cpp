@@ -219,7 +219,10 @@ void Engine::EndOfFrame() {
         for (GameObject* object : doomed)
             DestroyNow(object);
     }
-    if (!pendingScene_.empty()) SwapScene();
+    if (!pendingScene_.empty()) {
+        SwapScene();
+        savePrefsNow_ = true;
+    }
     if (componentsGone_) {
         componentsGone_ = false;
         std::erase_if(components_, [](const Ref<Component>& c) { return !c; });
@@ -227,7 +230,12 @@ void Engine::EndOfFrame() {
         toStart_.DropIf([](Component&) { return false; });
     }
     types_.Compact();
-    prefs_->Flush();
+    if (savePrefsNow_) {
+        savePrefsNow_ = false;
+        prefs_->Flush();
+    } else {
+        prefs_->FlushIfDue(time.realtimeSinceStartup);
+    }
 }
 
 void Engine::Step(float realSeconds) {

@@ -124,6 +124,11 @@ class Engine {
     // The quit steps have run: the application is shutting down.
     bool quitting() const { return quitStepsRun_; }
 
+    // The stored values are written at most once a second while they change; this writes
+    // them at the end of this frame, for a moment that must not be lost (a match's end).
+    // Loading a scene and quitting write them too.
+    void SavePrefsAtEndOfFrame() { savePrefsNow_ = true; }
+
     void SetTimeScale(float scale) { time.timeScale = scale < 0 ? 0 : scale; }
 
     // A headless run for programs, not eyes: work that only shows on screen is skipped.
@@ -174,6 +179,7 @@ class Engine {
     bool quitRequested_ = false;
     bool quitStepsRun_ = false;
     bool destroyPending_ = false;
+    bool savePrefsNow_ = false;
 };
 
 }  // namespace engine

@@ -272,6 +272,8 @@ void Game::NextTutorialLevel() {
 }
 
 void Game::GameOver(const std::string& text, bool playerWon) {
+    // A result is what a player would miss most after a crash or a closed window.
+    SaveManager::SaveAtEndOfFrame();
     UpdateInventory();
     gameInProgress = false;
     if (auto clip = playerWon ? victoryClip : defeatClip) MusicManager::Instance()->PlayClip(clip);

@@ -65,3 +65,7 @@ bool SaveManager::HasKey(const std::string& key) {
 void SaveManager::DeleteAll() {
     Store().DeleteAll();
 }
+
+void SaveManager::SaveAtEndOfFrame() {
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().SavePrefsAtEndOfFrame();
+}

@@ -23,6 +23,8 @@ class SaveManager {
     static std::string GetString(const std::string& key);
     static bool HasKey(const std::string& key);
     static void DeleteAll();
+    // Writes the store at the end of this frame rather than within the second.
+    static void SaveAtEndOfFrame();
 
   private:
     static engine::Prefs& Store();

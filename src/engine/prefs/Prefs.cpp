@@ -284,6 +284,14 @@ void Prefs::Flush() {
     Write();
 }
 
+void Prefs::FlushIfDue(double now) {
+    if (!changedSinceAttempt_) return;
+    if (attempted_ && now - lastAttemptAt_ < WRITE_INTERVAL) return;
+    attempted_ = true;
+    lastAttemptAt_ = now;
+    Flush();
+}
+
 void Prefs::RemoveStaleTemporaries() {
     std::filesystem::path dir = target_.parent_path();
     if (dir.empty()) dir = ".";

@@ -65,6 +65,11 @@ class Prefs {
     // Writes the file when anything changed since the last attempt. A failed write is logged
     // and the values stay in memory; the next change makes it try again.
     void Flush();
+    // Flush, but at most once every WRITE_INTERVAL seconds of `now` (any clock that only
+    // goes forward): values that change every frame cost one write a second, not sixty.
+    // A change after a quiet spell is written at once.
+    static constexpr double WRITE_INTERVAL = 1.0;
+    void FlushIfDue(double now);
     // Whether memory holds changes that are not on disk.
     bool dirty() const { return dirty_; }
     using Value = std::variant<int, float, std::string>;
@@ -100,6 +105,8 @@ class Prefs {
     Values values_;
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
+    bool attempted_ = false;
+    double lastAttemptAt_ = 0;
     // Set when an unreadable file could not be moved aside: writing would destroy it.
     bool writeBlocked_ = false;
 };
