@@ -24,16 +24,9 @@ constexpr int FAST_MATCHES = 1000 / TORVANE_BOT_MATCH_DIVISOR;
 // Each shard its own ctest case, so ctest -j spreads the matches.
 constexpr int SHARDS = 20;
 
-using Mode = ScriptBot::Mode;
-const ScriptBot::Match KINDS[] = {
-    {false, Mode::Ranked},    {true, Mode::Ranked},        {false, Mode::Endless},
-    {true, Mode::Endless},    {false, Mode::TimedEndless}, {true, Mode::TimedEndless},
-    {false, Mode::Placement}, {true, Mode::Placement},     {false, Mode::Practice},
-    {true, Mode::Practice},
-};
-
 ScriptBot::Match KindFor(std::uint64_t seed) {
-    return KINDS[seed % std::size(KINDS)];
+    static const auto all = ScriptBot::AllMatches();
+    return all[seed % all.size()];
 }
 
 struct BotRun {

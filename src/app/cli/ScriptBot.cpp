@@ -55,6 +55,16 @@ std::string Cell(BoardPoint p) {
 
 ScriptBot::ScriptBot(GameSession& session, std::uint64_t seed) : session_(session), random_(seed) {}
 
+std::vector<ScriptBot::Match> ScriptBot::AllMatches() {
+    std::vector<Match> all;
+    for (Mode mode :
+         {Mode::Ranked, Mode::Endless, Mode::TimedEndless, Mode::Placement, Mode::Practice}) {
+        all.push_back({false, mode});
+        all.push_back({true, mode});
+    }
+    return all;
+}
+
 int ScriptBot::Pick(int low, int high) {
     // Not a standard distribution: their results differ between standard libraries.
     const auto span = static_cast<std::uint64_t>(high - low + 1);

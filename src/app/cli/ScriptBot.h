@@ -24,6 +24,9 @@ class ScriptBot {
 
     static constexpr int MAX_ACTIONS = 400;
 
+    // Every mode in both worlds.
+    static std::vector<Match> AllMatches();
+
     ScriptBot(GameSession& session, std::uint64_t seed);
 
     // From `start` until the match leaves the scene, its result has been answered, or
