@@ -18,11 +18,14 @@
 
 namespace {
 
-// The sanitizer build runs about ten times slower, and plays a tenth of the matches.
+// The sanitizer build plays fewer matches: its matches are much slower.
 constexpr int REPLAYED_MATCHES = 200 / TORVANE_BOT_MATCH_DIVISOR;
 constexpr int FAST_MATCHES = 1000 / TORVANE_BOT_MATCH_DIVISOR;
-// Each shard its own ctest case, so ctest -j spreads the matches.
-constexpr int SHARDS = 20;
+// Each shard is a ctest case of its own, so ctest -j spreads the matches.
+constexpr int REPLAY_SHARDS = 10;
+constexpr int FAST_SHARDS = 25;
+static_assert(REPLAYED_MATCHES >= REPLAY_SHARDS && FAST_MATCHES >= FAST_SHARDS,
+              "every shard plays");
 
 ScriptBot::Match KindFor(std::uint64_t seed) {
     static const auto all = ScriptBot::AllMatches();
@@ -93,7 +96,25 @@ std::string WithoutEchoed(const std::string& output, const std::vector<std::stri
     return out;
 }
 
-class BotShard : public ::testing::TestWithParam<int> {};
+// Empty when the texts are equal, else the first line where they part, so a failure over a
+// whole match stays readable.
+std::string FirstDifference(const std::string& a, const std::string& b) {
+    if (a == b) return "";
+    std::istringstream left(a), right(b);
+    std::string l, r;
+    for (int line = 1;; ++line) {
+        const bool moreLeft = static_cast<bool>(std::getline(left, l));
+        const bool moreRight = static_cast<bool>(std::getline(right, r));
+        if (!moreLeft && !moreRight) return "they differ only in a final line break";
+        if (!moreLeft || !moreRight || l != r) {
+            return "line " + std::to_string(line) + ": \"" + (moreLeft ? l : "(end)") +
+                   "\" against \"" + (moreRight ? r : "(end)") + "\"";
+        }
+    }
+}
+
+class ReplayShard : public ::testing::TestWithParam<int> {};
+class FastClockShard : public ::testing::TestWithParam<int> {};
 
 }  // namespace
 
@@ -116,8 +137,8 @@ TEST(DeterminismTest, CommentsAndEchoesChangeNothingElse) {
         SCOPED_TRACE(c.name);
         const std::string plain = RunCli(WithoutEchoes(c.script));
         EXPECT_NE(plain.find(c.shows), std::string::npos) << plain;
-        EXPECT_EQ(WithoutEchoed(RunCli(Annotated(c.script)), echoed), plain);
-        EXPECT_EQ(WithoutEchoed(RunCli(c.script), echoed), plain);
+        EXPECT_EQ(FirstDifference(WithoutEchoed(RunCli(Annotated(c.script)), echoed), plain), "");
+        EXPECT_EQ(FirstDifference(WithoutEchoed(RunCli(c.script), echoed), plain), "");
     }
 }
 
@@ -125,24 +146,26 @@ TEST(DeterminismTest, TheBotsLinesThroughTheCommandLinePrintWhatTheBotPrinted) {
     for (std::uint64_t seed : {0, 1, 2, 3, 4}) {
         SCOPED_TRACE(seed);
         const BotRun run = PlayBot(seed, false);
-        EXPECT_EQ(RunCli(run.script), run.output);
+        EXPECT_EQ(FirstDifference(RunCli(run.script), run.output), "");
+        EXPECT_EQ(FirstDifference(RunCli(run.script, {"--fast"}), run.output), "");
     }
 }
 
-TEST_P(BotShard, ASeedPlaysTheSameMatchTwice) {
-    for (int seed = GetParam(); seed < REPLAYED_MATCHES; seed += SHARDS) {
+TEST_P(ReplayShard, ASeedPlaysTheSameMatchTwice) {
+    for (int seed = GetParam(); seed < REPLAYED_MATCHES; seed += REPLAY_SHARDS) {
         SCOPED_TRACE(seed);
-        const BotRun first = PlayBot(static_cast<std::uint64_t>(seed), false);
-        EXPECT_EQ(PlayBot(static_cast<std::uint64_t>(seed), false).output, first.output);
+        const auto s = static_cast<std::uint64_t>(seed);
+        EXPECT_EQ(FirstDifference(PlayBot(s, false).output, PlayBot(s, false).output), "");
     }
 }
 
-TEST_P(BotShard, TheFastClockPrintsTheSameMatch) {
-    for (int seed = GetParam(); seed < FAST_MATCHES; seed += SHARDS) {
+TEST_P(FastClockShard, TheFastClockPrintsTheSameMatch) {
+    for (int seed = GetParam(); seed < FAST_MATCHES; seed += FAST_SHARDS) {
         SCOPED_TRACE(seed);
         const std::uint64_t s = 1000 + static_cast<std::uint64_t>(seed);
-        EXPECT_EQ(PlayBot(s, true).output, PlayBot(s, false).output);
+        EXPECT_EQ(FirstDifference(PlayBot(s, true).output, PlayBot(s, false).output), "");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, BotShard, ::testing::Range(0, SHARDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, ReplayShard, ::testing::Range(0, REPLAY_SHARDS));
+INSTANTIATE_TEST_SUITE_P(Seeds, FastClockShard, ::testing::Range(0, FAST_SHARDS));
