@@ -82,8 +82,8 @@ bool Cheap(const ScriptLine& line) {
 }
 
 struct Session {
-    GameSession game{
-        GameSession::Settings{.prefsFile = {}, .seed = 1, .assetDir = {}, .newsHost = {}}};
+    GameSession game{GameSession::Settings{
+        .prefsFile = {}, .seed = 1, .assetDir = {}, .newsHost = {}, .fast = false}};
     std::ostringstream out;
     Commands commands{game, out};
 };

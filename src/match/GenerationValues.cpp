@@ -36,6 +36,14 @@ void GenerationValues::SetupSpawnValues() {
     ScrollTips::CreateTipList();
 }
 
+void GenerationValues::Forget() {
+    spawnValues.clear();
+    captainValues.clear();
+    spawnerValues.clear();
+    ScrollTips::tipList.clear();
+    ScrollTips::tipListInts.clear();
+}
+
 int GenerationValues::GetSpawnValue(ActorType type, int theRank, bool darkWorld) {
     const int kind = static_cast<int>(type);
     if (kind < static_cast<int>(FIRST_ENEMY_ACTOR_TYPE(darkWorld)) ||

@@ -27,6 +27,9 @@ class GenerationValues {
     static constexpr bool DEBUG_GENERATION = true;
 
     static void SetupSpawnValues();
+    // Empties the tables and the tips, so the first match of a new game fills and shuffles
+    // them again, as the first match after start-up does.
+    static void Forget();
     // The rank the tables are read at for a ladder rank (a debug switch can pin it).
     static int RankFor(int ladderRank);
     // -1 when the kind is no enemy of the world or has no table.

@@ -1,6 +1,7 @@
 #include "screens/GameContent.h"
 
 #include "match/GameTemplates.h"
+#include "match/GenerationValues.h"
 #include "match/LevelObject.h"
 #include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
@@ -14,6 +15,9 @@
 #include "units/UnitFactory.h"
 
 void GameContent::Register(engine::Engine& e, const std::filesystem::path& assetDir) {
+    // A new engine is a new game: what an earlier one used up in this process must not
+    // shape its matches.
+    GenerationValues::Forget();
     UnitFactory::RegisterAll();
     SpriteCatalog::RegisterAll(e.resources, assetDir / "sprites");
     SoundBank::RegisterDeferred(e.resources);

@@ -100,6 +100,9 @@ TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
     EXPECT_FALSE(CliOptions::Parse({}).newsHost.has_value());
     // Decimal, as torvane reads it, never octal.
     EXPECT_EQ(CliOptions::Parse({"--seed", "010"}).seed, 10u);
+    EXPECT_TRUE(CliOptions::Parse({"--fast", "run.txt"}).fast);
+    EXPECT_EQ(CliOptions::Parse({"--fast", "run.txt"}).script, "run.txt");
+    EXPECT_FALSE(CliOptions::Parse({"run.txt"}).fast);
 }
 
 TEST(CliOptionsTest, RejectsWhatItCannotUse) {
@@ -111,7 +114,8 @@ TEST(CliOptionsTest, RejectsWhatItCannotUse) {
                                                {"--seed", "18446744073709551616"},
                                                {"--prefs"},
                                                {"--news-host"},
-                                               {"--fast"},
+                                               {"--fast=1"},
+                                               {"--fastClock"},
                                                {"a.txt", "b.txt"}}) {
         EXPECT_THROW(CliOptions::Parse(args), CommandError) << args.front();
     }

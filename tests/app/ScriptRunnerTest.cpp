@@ -170,6 +170,16 @@ TEST(ScriptRunnerTest, ThePanelFetchesFromTheNewsHostOfTheRun) {
     EXPECT_EQ(NewsSettings::Current().DocumentUrl(), "");
 }
 
+TEST(ScriptRunnerTest, TheFastOptionReachesTheEngine) {
+    GameSession::Settings settings;
+    EXPECT_FALSE(InProcess(settings).session.engine().fastClock);
+    settings.fast = true;
+    EXPECT_TRUE(InProcess(settings).session.engine().fastClock);
+    const Outcome outcome = RunScript("echo ran\n", {"--fast"});
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(outcome.out, "ran\n");
+}
+
 TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {
     const auto file = std::filesystem::temp_directory_path() /
                       ("torvane-cli-prefs-" +

@@ -29,10 +29,14 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
             return ScriptRunner::EXIT_BAD_LINE;
         }
     }
+    const GameSession::Settings settings{.prefsFile = options.prefsFile,
+                                         .seed = options.seed,
+                                         .assetDir = {},
+                                         .newsHost = options.newsHost,
+                                         .fast = options.fast};
     std::unique_ptr<GameSession> session;
     try {
-        session = std::make_unique<GameSession>(
-            GameSession::Settings{options.prefsFile, options.seed, {}, options.newsHost});
+        session = std::make_unique<GameSession>(settings);
     } catch (const StoreUnavailable& error) {
         err << "error: " << error.what() << '\n';
         return ScriptRunner::EXIT_BAD_LINE;

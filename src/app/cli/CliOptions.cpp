@@ -21,6 +21,8 @@ CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
         } else if (arg == "--news-host") {
             if (last) throw CommandError("--news-host needs an address");
             options.newsHost = args[++i];
+        } else if (arg == "--fast") {
+            options.fast = true;
         } else if (arg.size() > 1 && arg.front() == '-') {
             throw CommandError("unknown option " + arg);
         } else if (options.script) {

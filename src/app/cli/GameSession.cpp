@@ -44,6 +44,8 @@ GameSession::GameSession(const Settings& settings) {
     // Set on every run, so one session's host never leaks into the next.
     NewsSettings::Current().host = settings.newsHost.value_or("");
     engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile));
+    // Before the content, so whatever the content sets up already knows.
+    engine_->fastClock = settings.fast;
     GameContent::Register(
         *engine_, settings.assetDir.empty() ? GameContent::DefaultAssetDir() : settings.assetDir);
     // The game's start-up scene does nothing but open the main menu.

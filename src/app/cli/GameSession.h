@@ -30,6 +30,8 @@ class GameSession {
         std::filesystem::path assetDir;
         // None: the news panel fetches nothing.
         std::optional<std::string> newsHost;
+        // The engine's fast clock: skips what only shows on screen, changes no outcome.
+        bool fast = false;
     };
 
     static constexpr float FRAME_SECONDS = 1.0f / 60.0f;
