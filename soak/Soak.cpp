@@ -202,12 +202,14 @@ std::string Soak::CheckBoard() {
         if (!onCells.contains(actor)) return "a listed unit stands on no cell";
     }
     for (const auto& [actor, cell] : onCells) {
+        // A mover killed by the blast of the Box it crushed stays seated while it flies off.
+        if (actor->dying) continue;
         if (!listed.contains(actor)) return "an actor on a cell is not in the units list";
     }
 
     std::vector<ActorType> band;
     for (const auto& [actor, cell] : onCells) {
-        if (!actor->isEnemy) band.push_back(actor->type);
+        if (!actor->isEnemy && !actor->dying) band.push_back(actor->type);
     }
     std::vector<ActorType> inventory = game->playerUnitInventory;
     std::sort(band.begin(), band.end());

@@ -134,7 +134,9 @@ void Actor::Move(KorrinCell* oldCell, KorrinCell* newCell) {
             newCell->SetActor(mover);
             mover->exhausted = true;
             mover->UpdateColor();
-            oldCell->RemoveActor();
+            // The crush on the new cell may have got the mover rerolled, and its successor
+            // seated here: only the mover's own place is emptied.
+            if (oldCell->actor == mover) oldCell->RemoveActor();
         }
     }
     board->Deselect(false);
