@@ -81,6 +81,10 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        shade_ = std::make_unique<ShadeTexture>(renderer);
+    }
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -151,6 +155,12 @@ bool SceneDrawer::Visible(const SDL_FRect& r) const {
     return r.x < outputWidth_ && r.y < outputHeight_ && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
+// Within half a pixel, as the fill would be rounded.
+bool SceneDrawer::CoversScreen(const SDL_FRect& r) const {
+    return r.x <= clip_.x + 0.5f && r.y <= clip_.y + 0.5f &&
+           r.x + r.w >= clip_.x + clip_.w - 0.5f && r.y + r.h >= clip_.y + clip_.h - 0.5f;
+}
+
 void SceneDrawer::FillRect(const SDL_FRect& rect, float angle, const engine::Color& color) {
     if (digest_) {
         digest_->Add(rect);
@@ -160,8 +170,9 @@ void SceneDrawer::FillRect(const SDL_FRect& rect, float angle, const engine::Col
         return;
     }
     if (Upright(angle)) {
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
+        const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        if (shade_ && c.a < 255 && CoversScreen(rect) && shade_->Draw(clip_, c)) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &rect);
     } else if (white_) {
         Tint(white_, color);

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
 #include "platform/sdl/FrameDigest.h"
+#include "platform/sdl/ShadeTexture.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/Viewport.h"
@@ -81,6 +83,7 @@ class SceneDrawer {
     void Copy(const Picture& picture, const SDL_FRect& dst, double angle, const SDL_FPoint* pivot,
               SDL_RendererFlip flip, const engine::Color& tint);
     bool Visible(const SDL_FRect& rect) const;
+    bool CoversScreen(const SDL_FRect& rect) const;
     // The output rectangle of `size` world units centred on a transform; false when empty.
     static bool Place(const engine::Transform& t, engine::Vec2 size, const Projection& p,
                       SDL_FRect& out);
@@ -89,6 +92,8 @@ class SceneDrawer {
     SpriteTextures sprites_;
     TextCache texts_;
     SDL_Texture* white_ = nullptr;
+    // Only drawing in software has a use for it.
+    std::unique_ptr<ShadeTexture> shade_;
     std::vector<DrawItem> items_;
     Projection projection_;
     engine::Color background_;
