@@ -1,6 +1,7 @@
 // One frame of a screen like the match screen (64 translucent cells, 30 turning tinted
 // sprites, 20 texts) at 1280 x 720 with the software renderer under the dummy video driver:
-// the engine's step and our drawing, next to the same primitives drawn straight through SDL.
+// the engine's step and our drawing, next to the same primitives drawn straight through SDL;
+// the same under a popup's dim, and the same standing still.
 #ifdef TORVANE_BENCH_WINDOW
 
 #include <SDL.h>
@@ -68,14 +69,9 @@ std::unique_ptr<platform::SdlBackend> OpenWindow(engine::Engine& e) {
     return platform::SdlBackend::Create(e.prefs(), config);
 }
 
-void BM_MatchScreenFrame(benchmark::State& state) {
-    engine::Engine e;
-    auto backend = OpenWindow(e);
-    if (!backend) {
-        state.SkipWithError("no window");
-        return;
-    }
-    e.AttachBackend(*backend);
+// The match-like screen; its sprites stand still unless they spin, and a popup's dim lies
+// over it all when asked for.
+void BuildMatchScreen(engine::Engine& e, bool spin, bool dim) {
     e.CreateObject("Main Camera")->AddComponent<engine::Camera>();
 
     for (int i = 0; i < kCells; ++i) {
@@ -99,7 +95,7 @@ void BM_MatchScreenFrame(benchmark::State& state) {
         r->size = {70, 70};
         r->color = {1, 0.6f, 0.3f, 1};
         r->sortingLayer = "Units";
-        o->AddComponent<Spinner>()->speed = 30.0f + i;
+        if (spin) o->AddComponent<Spinner>()->speed = 30.0f + i;
     }
     for (int i = 0; i < kTexts; ++i) {
         engine::GameObject* o = e.CreateObject("text");
@@ -108,13 +104,48 @@ void BM_MatchScreenFrame(benchmark::State& state) {
         t->text = TextFor(i);
         t->fontSize = 24.0f + (i % 3) * 4;
     }
+    if (dim) {
+        auto* shade = e.CreateObject("shade")->AddComponent<engine::SpriteRenderer>();
+        shade->fillWhenNoSprite = true;
+        shade->size = {1280, 720};
+        shade->color = {0, 0, 0, 0.55f};
+        shade->sortingLayer = "Popup";
+    }
+}
 
+void RunMatchScreen(benchmark::State& state, bool spin, bool dim) {
+    engine::Engine e;
+    auto backend = OpenWindow(e);
+    if (!backend) {
+        state.SkipWithError("no window");
+        return;
+    }
+    e.AttachBackend(*backend);
+    BuildMatchScreen(e, spin, dim);
     for (auto _ : state)
         e.Step(1.0f / 60);
     state.counters["textRenders"] = static_cast<double>(backend->drawer().texts().renders());
+    state.counters["presents"] = static_cast<double>(backend->presents());
     e.DetachBackend();
 }
+
+void BM_MatchScreenFrame(benchmark::State& state) {
+    RunMatchScreen(state, true, false);
+}
 BENCHMARK(BM_MatchScreenFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame with a popup's dim over it.
+void BM_MatchScreenFrameUnderADim(benchmark::State& state) {
+    RunMatchScreen(state, true, true);
+}
+BENCHMARK(BM_MatchScreenFrameUnderADim)->Unit(benchmark::kMillisecond);
+
+// Nothing moves: after the first frame the window only steps the engine and sums up the
+// frame it would draw.
+void BM_StillMatchScreenFrame(benchmark::State& state) {
+    RunMatchScreen(state, false, false);
+}
+BENCHMARK(BM_StillMatchScreenFrame)->Unit(benchmark::kMicrosecond);
 
 // The floor under the frame above: the same primitives with bare SDL calls, no engine.
 void BM_BareSdlFloor(benchmark::State& state) {

@@ -81,6 +81,10 @@ SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
         SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        shade_ = std::make_unique<ShadeTexture>(renderer);
+    }
 }
 
 SceneDrawer::~SceneDrawer() {
@@ -88,8 +92,13 @@ SceneDrawer::~SceneDrawer() {
 }
 
 void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
+    Prepare(engine, viewport);
+    Render();
+}
+
+std::uint64_t SceneDrawer::Prepare(const engine::Engine& engine, const Viewport& viewport) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    Projection p;
+    Projection& p = projection_;
     p.camera = MainCamera(engine);
     p.viewport = viewport;
     p.screenWidth = static_cast<float>(engine.screen.width);
@@ -98,19 +107,37 @@ void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
                             ? p.screenHeight / (2 * p.camera->orthographicSize)
                             : 1.0f;
     p.pixelsPerUnit = units * viewport.scale;
-
-    // The bars take the background too, so a window of another shape shows no seams.
-    const engine::Color bg = p.camera ? p.camera->backgroundColor : engine::Color::Black();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, Channel(bg.r), Channel(bg.g), Channel(bg.b), 255);
-    SDL_RenderClear(renderer_);
-    const SDL_Rect clip{static_cast<int>(std::lround(viewport.x)),
-                        static_cast<int>(std::lround(viewport.y)),
-                        static_cast<int>(std::lround(viewport.virtualWidth * viewport.scale)),
-                        static_cast<int>(std::lround(viewport.virtualHeight * viewport.scale))};
-    SDL_RenderSetClipRect(renderer_, &clip);
-
+    background_ = p.camera ? p.camera->backgroundColor : engine::Color::Black();
+    clip_ = {static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
+             static_cast<int>(std::lround(viewport.virtualWidth * viewport.scale)),
+             static_cast<int>(std::lround(viewport.virtualHeight * viewport.scale))};
     CollectDrawItems(engine, items_);
+
+    FrameDigest digest;
+    digest.Add(outputWidth_);
+    digest.Add(outputHeight_);
+    digest.Add(clip_);
+    for (float v : {background_.r, background_.g, background_.b})
+        digest.Add(Channel(v));
+    digest_ = &digest;
+    DrawItems();
+    digest_ = nullptr;
+    return digest.value();
+}
+
+void SceneDrawer::Render() {
+    // The bars take the background too, so a window of another shape shows no seams.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, Channel(background_.r), Channel(background_.g),
+                           Channel(background_.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetClipRect(renderer_, &clip_);
+    DrawItems();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SceneDrawer::DrawItems() {
+    const Projection& p = projection_;
     for (const DrawItem& item : items_) {
         if (item.sprite) {
             DrawSprite(*item.sprite, p);
@@ -122,21 +149,59 @@ void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
             DrawMarks(*item.control, p);
         }
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 bool SceneDrawer::Visible(const SDL_FRect& r) const {
     return r.x < outputWidth_ && r.y < outputHeight_ && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
+// Within half a pixel, as the fill would be rounded.
+bool SceneDrawer::CoversScreen(const SDL_FRect& r) const {
+    return r.x <= clip_.x + 0.5f && r.y <= clip_.y + 0.5f &&
+           r.x + r.w >= clip_.x + clip_.w - 0.5f && r.y + r.h >= clip_.y + clip_.h - 0.5f;
+}
+
 void SceneDrawer::FillRect(const SDL_FRect& rect, float angle, const engine::Color& color) {
+    if (digest_) {
+        digest_->Add(rect);
+        digest_->Add(Upright(angle) ? 0.0f : angle);
+        for (float v : {color.r, color.g, color.b, color.a})
+            digest_->Add(Channel(v));
+        return;
+    }
     if (Upright(angle)) {
-        SDL_SetRenderDrawColor(renderer_, Channel(color.r), Channel(color.g), Channel(color.b),
-                               Channel(color.a));
+        const SDL_Color c{Channel(color.r), Channel(color.g), Channel(color.b), Channel(color.a)};
+        if (shade_ && c.a < 255 && CoversScreen(rect) && shade_->Draw(clip_, c)) return;
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer_, &rect);
     } else if (white_) {
         Tint(white_, color);
         SDL_RenderCopyExF(renderer_, white_, nullptr, &rect, angle, nullptr, SDL_FLIP_NONE);
+    }
+}
+
+void SceneDrawer::Copy(const Picture& picture, const SDL_FRect& dst, double angle,
+                       const SDL_FPoint* pivot, SDL_RendererFlip flip, const engine::Color& tint) {
+    if (digest_) {
+        digest_->Add(picture.source);
+        for (int v :
+             {picture.pixelSize, picture.wrapPixels, picture.alignment, static_cast<int>(flip)})
+            digest_->Add(v);
+        digest_->Add(dst);
+        digest_->Add(Upright(angle) ? 0.0 : angle);
+        if (pivot) {
+            digest_->Add(pivot->x);
+            digest_->Add(pivot->y);
+        }
+        for (float v : {tint.r, tint.g, tint.b, tint.a})
+            digest_->Add(Channel(v));
+        return;
+    }
+    Tint(picture.texture, tint);
+    if (Upright(angle) && flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(renderer_, picture.texture, nullptr, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer_, picture.texture, nullptr, &dst, angle, pivot, flip);
     }
 }
 
@@ -169,18 +234,14 @@ void SceneDrawer::DrawSprite(const engine::SpriteRenderer& r, const Projection& 
         FillRect(dst, static_cast<float>(angle), color);
         return;
     }
-    SDL_Texture* texture = sprites_.Get(*r.sprite);
-    if (!texture) return;
-    Tint(texture, color);
+    Picture picture;
+    picture.texture = sprites_.Get(*r.sprite);
+    if (!picture.texture) return;
+    picture.source = r.sprite->path;
     int flip = SDL_FLIP_NONE;
     if (r.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    if (Upright(angle) && flip == SDL_FLIP_NONE) {
-        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
-    } else {
-        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
-    }
+    Copy(picture, dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip), color);
 }
 
 void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
@@ -214,14 +275,10 @@ void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
     const SDL_FRect dst{left, c.y - h / 2, w, h};
     const double angle = SdlAngle(t.worldRotationZ());
     if (Upright(angle) && !Visible(dst)) return;
-    Tint(rendered->texture, text.color);
-    if (Upright(angle)) {
-        SDL_RenderCopyF(renderer_, rendered->texture, nullptr, &dst);
-    } else {
-        const SDL_FPoint pivot{c.x - left, h / 2};
-        SDL_RenderCopyExF(renderer_, rendered->texture, nullptr, &dst, angle, &pivot,
-                          SDL_FLIP_NONE);
-    }
+    const Picture picture{rendered->texture, text.text, pixelSize, wrapPixels,
+                          static_cast<int>(text.alignment)};
+    const SDL_FPoint pivot{c.x - left, h / 2};
+    Copy(picture, dst, angle, Upright(angle) ? nullptr : &pivot, SDL_FLIP_NONE, text.color);
 }
 
 void SceneDrawer::DrawBar(const engine::ProgressBar& bar, const Projection& p) {

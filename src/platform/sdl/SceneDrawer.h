@@ -2,10 +2,15 @@
 
 #include <SDL_render.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/DrawList.h"
+#include "platform/sdl/FrameDigest.h"
+#include "platform/sdl/ShadeTexture.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
 #include "platform/sdl/Viewport.h"
@@ -24,6 +29,9 @@ namespace platform {
 // the main camera's background, then every sprite, text and bar back to front. Controls show
 // their states: a hovered face is lighter, a pressed one darker, a focused control has a ring
 // around it, a toggle a check box, a scrollbar its fill and handle.
+//
+// A frame is drawn in two passes over one list: the first only sums up what would be drawn,
+// so a caller can leave out a frame that would look like the last one shown.
 class SceneDrawer {
   public:
     SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile);
@@ -32,7 +40,11 @@ class SceneDrawer {
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
     void Draw(const engine::Engine& engine, const Viewport& viewport);
-    // Call once per presented frame, so unused texts age.
+    // Lists the frame and returns its digest, drawing nothing; Render, in the same frame, then
+    // draws that list.
+    std::uint64_t Prepare(const engine::Engine& engine, const Viewport& viewport);
+    void Render();
+    // Call once per frame, drawn or not, so unused texts age.
     void EndFrame() { texts_.EndFrame(); }
 
     const TextCache& texts() const { return texts_; }
@@ -49,6 +61,16 @@ class SceneDrawer {
         SDL_FPoint ToOutput(float worldX, float worldY, float worldZ) const;
     };
 
+    // A texture and what it shows: the digest tells textures apart by their content.
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        std::string_view source;
+        int pixelSize = 0;
+        int wrapPixels = 0;
+        int alignment = 0;
+    };
+
+    void DrawItems();
     void DrawSprite(const engine::SpriteRenderer& r, const Projection& p);
     void DrawText(const engine::TextMesh& t, const Projection& p);
     void DrawBar(const engine::ProgressBar& b, const Projection& p);
@@ -58,7 +80,10 @@ class SceneDrawer {
     // A frame of `width` pixels just outside `rect`.
     void DrawFrame(const SDL_FRect& rect, float width, const engine::Color& color);
     void FillRect(const SDL_FRect& rect, float angle, const engine::Color& color);
+    void Copy(const Picture& picture, const SDL_FRect& dst, double angle, const SDL_FPoint* pivot,
+              SDL_RendererFlip flip, const engine::Color& tint);
     bool Visible(const SDL_FRect& rect) const;
+    bool CoversScreen(const SDL_FRect& rect) const;
     // The output rectangle of `size` world units centred on a transform; false when empty.
     static bool Place(const engine::Transform& t, engine::Vec2 size, const Projection& p,
                       SDL_FRect& out);
@@ -67,7 +92,14 @@ class SceneDrawer {
     SpriteTextures sprites_;
     TextCache texts_;
     SDL_Texture* white_ = nullptr;
+    // Only drawing in software has a use for it.
+    std::unique_ptr<ShadeTexture> shade_;
     std::vector<DrawItem> items_;
+    Projection projection_;
+    engine::Color background_;
+    SDL_Rect clip_{};
+    // Set while summing up a frame instead of drawing it.
+    FrameDigest* digest_ = nullptr;
     int outputWidth_ = 0;
     int outputHeight_ = 0;
 };

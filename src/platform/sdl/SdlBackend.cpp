@@ -240,6 +240,10 @@ void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
         } else if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry(engine);
+            // Exposed, resized, restored or focused: what the window shows may be gone.
+            shown_.reset();
+        } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {
+            shown_.reset();
         }
         input_->Handle(e, feed);
     }
@@ -248,8 +252,13 @@ void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
 
 void SdlBackend::Present(engine::Engine& engine) {
     UpdateGeometry(engine);
-    drawer_->Draw(engine, viewport_);
-    SDL_RenderPresent(renderer_);
+    const std::uint64_t digest = drawer_->Prepare(engine, viewport_);
+    if (digest != shown_) {
+        drawer_->Render();
+        SDL_RenderPresent(renderer_);
+        shown_ = digest;
+        ++presents_;
+    }
     drawer_->EndFrame();
     if (mixer_) mixer_->Sync(engine);
 }

@@ -3,8 +3,10 @@
 #include <SDL_render.h>
 #include <SDL_video.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,9 @@ namespace platform {
 // The game's window: it reads the devices before each frame, and draws the scene and plays
 // its sounds after it. The 1280 x 720 virtual screen is fitted into the window at its real
 // pixel size, with bars where the shapes differ.
+//
+// A frame that would look just like the one on screen is not drawn or shown again, so a
+// still window costs next to nothing; after any window event the next frame is shown anyway.
 class SdlBackend : public engine::Backend {
   public:
     // None when no window can be had (the reason is logged). The window's size and mode come
@@ -54,6 +59,8 @@ class SdlBackend : public engine::Backend {
     bool usingSoftwareRenderer() const { return software_; }
     const Viewport& viewport() const { return viewport_; }
     const SceneDrawer& drawer() const { return *drawer_; }
+    // Frames drawn and shown so far.
+    std::uint64_t presents() const { return presents_; }
     // None when audio is off or no device could be opened.
     const AudioMixer* mixer() const { return mixer_ && mixer_->open() ? mixer_.get() : nullptr; }
 
@@ -80,6 +87,10 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<DeviceInput> input_;
     Viewport viewport_;
     LinkOpener links_;
+    // The digest of the frame on screen; none until one is shown, or once the window needs
+    // drawing again whatever it shows.
+    std::optional<std::uint64_t> shown_;
+    std::uint64_t presents_ = 0;
 };
 
 }  // namespace platform
