@@ -71,7 +71,7 @@ class Engine {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         if (scanForTypes) return ScanObjectsOfType<T>();
-        return types_.Collect<T>([this](auto&& add) { FillTypeList(add); },
+        return types_.Collect<T>([this](auto&& add) { this->FillTypeList(add); },
                                  [](const Component& c) { return Live(c.gameObject()); });
     }
     // The first live T that `pick` takes, in the same order, with nothing collected.
@@ -83,7 +83,7 @@ class Engine {
             }
             return nullptr;
         }
-        return types_.First<T>([this](auto&& add) { FillTypeList(add); },
+        return types_.First<T>([this](auto&& add) { this->FillTypeList(add); },
                                [](const Component& c) { return Live(c.gameObject()); }, pick);
     }
     // The same as FindObjectsOfType, by a dynamic_cast of every component.
