@@ -6,6 +6,7 @@
 #include "match/Game.h"
 #include "match/Levels.h"
 #include "match/RankManager.h"
+#include "match/ThreatOverlay.h"
 #include "screens/HelpPage.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
@@ -134,4 +135,6 @@ void MatchScene::Build(engine::Engine& e) {
     game->victoryClip = MusicBank::VictoryTune();
     game->defeatClip = MusicBank::DefeatTune();
     gameObject->SetActive(true);
+
+    e.CreateObject("threatOverlay")->AddComponent<ThreatOverlay>();
 }
