@@ -6,14 +6,20 @@
 #include "MatchFixture.h"
 #include "app/cli/OutputFormat.h"
 #include "board/Constants.h"
+#include "match/EnemyPhaseView.h"
+#include "match/TurnBanner.h"
 #include "progress/PlaySettings.h"
 
 namespace {
 
-// The enemy phase as the player watches it. Tutorial level 1: Warriors at (4, 3) and (4, 1)
-// among five Orcs, two of them beside the Warrior at (4, 3).
+// The enemy phase as the player watches it: its speed, the acting enemy, the trails and the
+// banners. Tutorial level 1: Warriors at (4, 3) and (4, 1) among five Orcs, two of them
+// beside the Warrior at (4, 3).
 class EnemyPhaseTest : public MatchFixture {
   protected:
+    EnemyPhaseView* view() { return engine.Find("enemyPhaseView")->GetComponent<EnemyPhaseView>(); }
+    TurnBanner* banner() { return view()->banner.get(); }
+
     // Both Warriors strike empty cells, leaving the one at (4, 3) to the Orcs beside it.
     void EndTheTurn() {
         for (auto [x, y, tx, ty] : {std::tuple{4, 1, 4, 0}, {4, 3, 4, 4}}) {
@@ -92,6 +98,65 @@ TEST_F(EnemyPhaseTest, TheTimedClockLosesNoSecondToTheSpeed) {
         seconds.push_back(game()->secondsRemaining);
     }
     EXPECT_EQ(seconds[0], seconds[1]);
+}
+
+TEST_F(EnemyPhaseTest, TheActingEnemyIsMarkedForItsStepAndItsMoveLeavesATrail) {
+    StartLevel(1);
+    EndTheTurn();
+    std::vector<Actor*> marked;
+    bool trailed = false;
+    float markedFor = 0, longestMark = 0;
+    while (game()->isEnemyTurn) {
+        Actor* acting = view()->actingEnemy();
+        if (acting && (marked.empty() || marked.back() != acting)) {
+            marked.push_back(acting);
+            markedFor = 0;
+        }
+        if (acting) {
+            EXPECT_TRUE(acting->isEnemy);
+            markedFor += engine.time.deltaTime;
+            longestMark = std::max(longestMark, markedFor);
+        }
+        trailed |= view()->trailsShown() > 0;
+        Frames(1);
+    }
+    EXPECT_EQ(marked.size(), 5u) << "each Orc in its turn";
+    EXPECT_TRUE(trailed);
+    EXPECT_LE(longestMark, Constants::ENEMY_MOVE_TIME + 1e-4f);
+    Settle();
+    EXPECT_EQ(view()->actingEnemy(), nullptr);
+    EXPECT_EQ(view()->trailsShown(), 0);
+}
+
+TEST_F(EnemyPhaseTest, BannersTellWhoseTurnItIsAndAreGoneWhenTheGameWaits) {
+    StartLevel(1);
+    EXPECT_FALSE(banner()->shown());
+    EndTheTurn();
+    EXPECT_EQ(banner()->text(), "Enemy turn");
+    while (game()->isEnemyTurn)
+        Frames(1);
+    EXPECT_EQ(banner()->text(), "Your turn");
+    Settle();
+    EXPECT_FALSE(banner()->shown());
+    for (const std::string& line : OutputFormat::Texts(engine))
+        EXPECT_EQ(line.find("turnBanner"), std::string::npos) << line;
+}
+
+TEST_F(EnemyPhaseTest, NoBannerAnnouncesAPhaseThatDoesNotCome) {
+    StartLevel(1);
+    game()->movesRemaining = 1;
+    Click(4, 1);
+    Click(4, 1);
+    Click(4, 0);
+    Frames(2);
+    Click(4, 3);
+    Click(4, 3);
+    Click(4, 4);
+    Frames(2);
+    EXPECT_FALSE(banner()->shown());
+    Seconds(1);
+    ASSERT_FALSE(PopupText().empty());
+    EXPECT_FALSE(banner()->shown());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "board/Actor.h"
 #include "board/Board.h"
 #include "board/KorrinCell.h"
+#include "match/EnemyPhaseView.h"
 #include "match/Game.h"
 #include "match/MatchStart.h"
 #include "screens/GameContent.h"
@@ -210,6 +211,51 @@ TEST_F(ThreatScreenshotTest, TheOverlayFollowsAMoveAndItsUndo) {
         }
     }
     EXPECT_EQ(changed, 0) << "the board looks as it did before the move";
+}
+
+TEST_F(ThreatScreenshotTest, TheEnemyPhaseShowsWhoseTurnItIsAndWhoActs) {
+    Start(1);
+    for (auto [unit, target] : {std::pair{BoardPoint{4, 1}, BoardPoint{4, 0}},
+                                std::pair{BoardPoint{4, 3}, BoardPoint{4, 4}}}) {
+        Click(unit);
+        Click(unit);
+        Click(target);
+        Frames(2);
+    }
+    ASSERT_TRUE(Game::Instance()->isEnemyTurn);
+    auto* view = engine.Find("enemyPhaseView")->GetComponent<EnemyPhaseView>();
+    Frames(12);  // the banner has faded in
+    Capture();
+    const auto [bx, by] = PixelOfWorld(engine.Find("turnBannerBand")->transform().position());
+    const Rgb band = At(bx - 200, by);
+    const Rgb page = At(bx - 200, by - 30);
+    EXPECT_GE(Contrast(band, page), 3) << band << " on " << page;
+    double label = 1;
+    for (int x = bx - 80; x <= bx + 80; ++x) {
+        for (int y = by - 12; y <= by + 12; ++y)
+            label = std::max(label, Contrast(At(x, y), band));
+    }
+    EXPECT_GE(label, 4.5);
+
+    bool sawActing = false;
+    while (Game::Instance()->isEnemyTurn && !sawActing) {
+        Frames(1);
+        if (Actor* acting = view->actingEnemy()) {
+            Capture();
+            // The frame follows its enemy a frame behind: the lightest pixel about its top.
+            const engine::Vec3 at = acting->transform().position();
+            Rgb mark{0, 0, 0};
+            for (float dy = 28; dy <= 42; dy += 1) {
+                const auto [x, y] = PixelOfWorld(at + engine::Vec3{0, dy, 0});
+                if (Luminance(At(x, y)) > Luminance(mark)) mark = At(x, y);
+            }
+            const auto [cx, cy] = PixelOfWorld(at + engine::Vec3{-26, -26, 0});
+            const Rgb cell = At(cx, cy);
+            EXPECT_GE(Contrast(mark, cell), 3) << mark << " on " << cell;
+            sawActing = true;
+        }
+    }
+    EXPECT_TRUE(sawActing);
 }
 
 }  // namespace
