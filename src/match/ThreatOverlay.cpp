@@ -1,6 +1,7 @@
 #include "match/ThreatOverlay.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "board/Actor.h"
 #include "board/Enemy.h"
@@ -27,30 +28,37 @@ size_t IndexOf(BoardPoint p) {
     return static_cast<size_t>(p.y * Board::width + p.x);
 }
 
-std::vector<BoardPoint> InPointOrder(const Board& board, const std::vector<bool>& marked) {
-    std::vector<BoardPoint> out;
-    for (BoardPoint p : board.grid.Points()) {
-        if (marked[IndexOf(p)]) out.push_back(p);
-    }
-    return out;
-}
-
-void Mark(const Board& board, const std::vector<BoardPoint>& points, std::vector<bool>& marked) {
-    for (BoardPoint p : points) {
-        if (board.Contains(p)) marked[IndexOf(p)] = true;
-    }
+std::uint64_t Bit(BoardPoint p) {
+    return std::uint64_t{1} << IndexOf(p);
 }
 
 }  // namespace
 
-std::vector<BoardPoint> ThreatOverlay::ThreatenedPoints(Board& board) {
-    std::vector<bool> marked(kCells, false);
+ThreatOverlay::CellSet ThreatOverlay::ThreatsOf(Board& board, Enemy& enemy) {
+    CellSet cells = 0;
+    for (BoardPoint p : enemy.GetEnemyAttacks()) {
+        if (board.Contains(p)) cells |= Bit(p);
+    }
+    return cells;
+}
+
+ThreatOverlay::CellSet ThreatOverlay::Threats(Board& board) {
+    CellSet cells = 0;
     for (const auto& ref : board.units) {
         Actor* a = ref.get();
         Enemy* enemy = a && !a->dying && !a->firstTurn ? a->AsEnemy() : nullptr;
-        if (enemy) Mark(board, enemy->GetEnemyAttacks(), marked);
+        if (enemy) cells |= ThreatsOf(board, *enemy);
     }
-    return InPointOrder(board, marked);
+    return cells;
+}
+
+std::vector<BoardPoint> ThreatOverlay::ThreatenedPoints(Board& board) {
+    const CellSet cells = Threats(board);
+    std::vector<BoardPoint> out;
+    for (BoardPoint p : board.grid.Points()) {
+        if (cells & Bit(p)) out.push_back(p);
+    }
+    return out;
 }
 
 Enemy* ThreatOverlay::HeldEnemy(const Board& board) {
@@ -75,57 +83,55 @@ void ThreatOverlay::Update() {
     // Nothing here changes a rule; a run with no one watching skips it.
     if (gameObject().engine().fastClock) return;
     Board* board = Board::Instance();
-    std::vector<BoardPoint> points;
+    CellSet threatened = 0;
     bool held = false;
     if (PlayersTurn()) {
         if (Enemy* enemy = HeldEnemy(*board)) {
-            std::vector<bool> marked(kCells, false);
-            Mark(*board, enemy->GetEnemyAttacks(), marked);
-            points = InPointOrder(*board, marked);
+            threatened = ThreatsOf(*board, *enemy);
             held = true;
         } else if (alwaysOn_) {
-            points = ThreatenedPoints(*board);
+            threatened = Threats(*board);
         }
     }
-    Show(*board, points, held);
+    Show(*board, threatened, held);
 }
 
-void ThreatOverlay::Show(Board& board, const std::vector<BoardPoint>& points, bool held) {
-    std::vector<BoardPoint> endangered;
-    for (BoardPoint p : points) {
-        const Actor* a = board.CellAt(p)->actor.get();
-        if (a && !a->isEnemy && !a->dying) endangered.push_back(p);
+void ThreatOverlay::Show(Board& board, CellSet threatened, bool held) {
+    CellSet endangered = 0;
+    for (const auto& ref : board.units) {
+        const Actor* a = ref.get();
+        const KorrinCell* c = a ? a->cell.get() : nullptr;
+        if (c && !a->isEnemy && !a->dying && c->actor == a) endangered |= Bit(c->point);
     }
-    if (points == shown_ && endangered == endangered_ && held == held_) return;
+    endangered &= threatened;
+    if (threatened == shownSet_ && endangered == endangeredSet_ && held == held_) return;
     const bool restyle = held != held_;
-    std::vector<bool> wasShown(kCells, false), wasEndangered(kCells, false);
-    Mark(board, shown_, wasShown);
-    Mark(board, endangered_, wasEndangered);
-    std::vector<bool> shown(kCells, false), inDanger(kCells, false);
-    Mark(board, points, shown);
-    Mark(board, endangered, inDanger);
-
+    shown_.clear();
+    endangered_.clear();
     for (BoardPoint p : board.grid.Points()) {
         const size_t i = IndexOf(p);
+        const CellSet bit = Bit(p);
         KorrinCell& cell = *board.CellAt(p);
-        if (shown[i] && (!wasShown[i] || restyle)) {
+        const bool shown = threatened & bit, wasShown = shownSet_ & bit;
+        if (shown && (!wasShown || restyle)) {
             FrameMark* frame = FrameOn(cell);
             frame->Set(Board::CELL_SIZE, held ? kHeldBar : kThreatBar,
                        held ? kHeldThreat : kThreat);
             frame->gameObject().SetActive(true);
-        } else if (!shown[i] && wasShown[i]) {
+        } else if (!shown && wasShown) {
             if (FrameMark* frame = frames_[i].get()) frame->gameObject().SetActive(false);
         }
-        if (inDanger[i] != wasEndangered[i]) {
-            if (inDanger[i]) {
-                DangerOn(cell)->SetActive(true);
-            } else if (engine::GameObject* mark = dangers_[i].get()) {
-                mark->SetActive(false);
-            }
+        const bool inDanger = endangered & bit, wasInDanger = endangeredSet_ & bit;
+        if (inDanger && !wasInDanger) {
+            DangerOn(cell)->SetActive(true);
+        } else if (!inDanger && wasInDanger) {
+            if (engine::GameObject* mark = dangers_[i].get()) mark->SetActive(false);
         }
+        if (shown) shown_.push_back(p);
+        if (inDanger) endangered_.push_back(p);
     }
-    shown_ = points;
-    endangered_ = std::move(endangered);
+    shownSet_ = threatened;
+    endangeredSet_ = endangered;
     held_ = held;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "board/Board.h"
@@ -34,13 +35,19 @@ class ThreatOverlay : public engine::Component {
 
   private:
     static constexpr size_t kCells = Board::width * Board::height;
+    // One bit a cell, by the cell's index; a frame of the player's turn compares two of them.
+    using CellSet = std::uint64_t;
 
+    static CellSet ThreatsOf(Board& board, Enemy& enemy);
+    static CellSet Threats(Board& board);
     bool PlayersTurn() const;
-    void Show(Board& board, const std::vector<BoardPoint>& points, bool held);
+    void Show(Board& board, CellSet threatened, bool held);
     FrameMark* FrameOn(KorrinCell& cell);
     engine::GameObject* DangerOn(KorrinCell& cell);
 
     bool alwaysOn_ = true;
+    CellSet shownSet_ = 0;
+    CellSet endangeredSet_ = 0;
     std::vector<BoardPoint> shown_;
     std::vector<BoardPoint> endangered_;
     bool held_ = false;
