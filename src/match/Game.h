@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/FloorPlan.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/TextMesh.h"
@@ -70,6 +71,15 @@ class Game : public Singleton<Game> {
     std::vector<engine::Ref<Actor>> enemiesToMove;
     std::vector<engine::Ref<Actor>> preMoveActors;
     std::vector<engine::Ref<CellTerrain>> cellTerrainToCheck;
+    // The game's time scale while the enemy phase runs, read from the settings as it starts.
+    int enemyPhaseSpeed = 1;
+
+    // What the enemy phase shows as it runs: its start, each actor as its step begins, its
+    // end, and the band's turn coming back.
+    engine::Event<> enemyPhaseStarted;
+    engine::Event<Actor&> enemyStepStarted;
+    engine::Event<> enemyPhaseEnded;
+    engine::Event<> playerTurnStarted;
 
     // The settings of the match being played.
     static MatchSettings& settings() { return MatchSettings::Current(); }
@@ -84,6 +94,8 @@ class Game : public Singleton<Game> {
     void UpdateInventory();
     void RefreshPlayerUnits();
     void SlowDown(float duration);
+    // The enemy phase's speed while it runs, else 1.
+    float PhaseTimeScale() const;
     bool TryRewindMove();
     void UpdateUndoButton();
 
@@ -117,6 +129,7 @@ class Game : public Singleton<Game> {
     // The rank the generation tables are read at.
     int GenerationRank() const;
     void SetupLevelFloor();
+    void StartEnemyPhase();
     void PreMoveAction(Actor& actor);
     void RunNextSpawner();
     void FireNextPreMoveShot();

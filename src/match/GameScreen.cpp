@@ -49,7 +49,7 @@ void Game::Update() {
     if (e.input.GetButtonDown("Help") && !inputDisabled && !popupOpen) HandleHelpButton();
     if (inputDisabled && slowdownTimeLeft > 0 && !timePaused) {
         slowdownTimeLeft -= e.time.unscaledDeltaTime;
-        if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);
+        if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(PhaseTimeScale());
     }
 }
 

@@ -3,9 +3,12 @@
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "engine/render/Camera.h"
+#include "match/EnemyPhaseView.h"
 #include "match/Game.h"
 #include "match/Levels.h"
 #include "match/RankManager.h"
+#include "match/ThreatOverlay.h"
+#include "match/TurnBanner.h"
 #include "screens/HelpPage.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
@@ -21,6 +24,7 @@ namespace {
 
 constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
 constexpr float kPanelX = 400;
+constexpr float kBoardSpan = Board::CELL_SIZE * 1.1f * Board::width;
 
 engine::GameObject* Cursor(engine::Engine& e) {
     engine::GameObject* cursor = e.CreateObject("cursor");
@@ -134,4 +138,8 @@ void MatchScene::Build(engine::Engine& e) {
     game->victoryClip = MusicBank::VictoryTune();
     game->defeatClip = MusicBank::DefeatTune();
     gameObject->SetActive(true);
+
+    e.CreateObject("threatOverlay")->AddComponent<ThreatOverlay>();
+    auto* phaseView = e.CreateObject("enemyPhaseView")->AddComponent<EnemyPhaseView>();
+    phaseView->banner = TurnBanner::Create(e, {kBoardCentre.x, 328, 0}, kBoardSpan);
 }
