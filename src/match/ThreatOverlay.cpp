@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/Actor.h"
+#include "board/CellTerrain.h"
 #include "board/Enemy.h"
 #include "board/KorrinCell.h"
 #include "engine/Engine.h"
@@ -52,6 +53,28 @@ ThreatOverlay::CellSet ThreatOverlay::Threats(Board& board) {
     return cells;
 }
 
+std::uint64_t ThreatOverlay::Layout(const Board& board) {
+    // FNV-1a over each cell's occupant and terrain.
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    for (BoardPoint p : board.grid.Points()) {
+        const KorrinCell* c = board.CellAt(p);
+        const Actor* a = c ? c->actor.get() : nullptr;
+        const CellTerrain* t = c ? c->terrain.get() : nullptr;
+        mix(a ? a->gameObject().serial() : 0);
+        mix(a ? (static_cast<std::uint64_t>(a->type) << 8) | (a->isCaptain ? 1u : 0u) |
+                    (a->isShielded ? 2u : 0u) | (a->dying ? 4u : 0u) | (a->firstTurn ? 8u : 0u) |
+                    (a->exhausted ? 16u : 0u)
+              : 0);
+        mix(t ? t->gameObject().serial() : 0);
+    }
+    mix(board.units.size());
+    return h;
+}
+
 std::vector<BoardPoint> ThreatOverlay::ThreatenedPoints(Board& board) {
     const CellSet cells = Threats(board);
     std::vector<BoardPoint> out;
@@ -90,7 +113,13 @@ void ThreatOverlay::Update() {
             threatened = ThreatsOf(*board, *enemy);
             held = true;
         } else if (alwaysOn_) {
-            threatened = Threats(*board);
+            const std::uint64_t layout = Layout(*board);
+            if (!layoutKnown_ || layout != layout_) {
+                layoutThreats_ = Threats(*board);
+                layout_ = layout;
+                layoutKnown_ = true;
+            }
+            threatened = layoutThreats_;
         }
     }
     Show(*board, threatened, held);

@@ -40,12 +40,20 @@ class ThreatOverlay : public engine::Component {
 
     static CellSet ThreatsOf(Board& board, Enemy& enemy);
     static CellSet Threats(Board& board);
+    // Changes whenever anything a threat depends on may have: who stands where, and their
+    // flags. Built from serials, never addresses.
+    static std::uint64_t Layout(const Board& board);
     bool PlayersTurn() const;
     void Show(Board& board, CellSet threatened, bool held);
     FrameMark* FrameOn(KorrinCell& cell);
     engine::GameObject* DangerOn(KorrinCell& cell);
 
     bool alwaysOn_ = true;
+    // The threats worked out for the layout last seen, so a still board costs one pass over
+    // its cells a frame rather than every enemy's reach.
+    std::uint64_t layout_ = 0;
+    bool layoutKnown_ = false;
+    CellSet layoutThreats_ = 0;
     CellSet shownSet_ = 0;
     CellSet endangeredSet_ = 0;
     std::vector<BoardPoint> shown_;
