@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -103,7 +104,42 @@ UiItem* UiInput::ItemAt(Engine& engine, Vec3 screenPoint) {
 
 void UiInput::SetKeyboardNavigation(bool on) {
     navigation_ = on;
-    if (!on) SetFocus(nullptr);
+    if (!keyboardNavigation()) SetFocus(nullptr);
+}
+
+bool UiInput::keyboardNavigation() const {
+    if (navigation_) return true;
+    return std::any_of(holders_.begin(), holders_.end(), [](const Ref<const Component>& holder) {
+        return holder && holder->isActiveAndEnabled();
+    });
+}
+
+void UiInput::HoldNavigation(const Component& holder) {
+    PruneHolders();
+    if (holders_.empty()) focusBeforeHold_ = focused_;
+    for (const Ref<const Component>& held : holders_) {
+        if (held.get() == &holder) return;
+    }
+    holders_.push_back(&holder);
+}
+
+void UiInput::ReleaseNavigation(const Component& holder) {
+    if (holders_.empty()) return;
+    std::erase_if(holders_, [&](const Ref<const Component>& held) { return held == &holder; });
+    if (holders_.empty()) EndHold();
+}
+
+void UiInput::PruneHolders() {
+    if (holders_.empty()) return;
+    std::erase_if(holders_, [](const Ref<const Component>& holder) {
+        return !holder || !holder->isActiveAndEnabled();
+    });
+    if (holders_.empty()) EndHold();
+}
+
+void UiInput::EndHold() {
+    SetFocus(navigation_ ? focusBeforeHold_.get() : nullptr);
+    focusBeforeHold_ = nullptr;
 }
 
 void UiInput::SetFocus(UiItem* item) {
@@ -128,6 +164,9 @@ void UiInput::SceneLoaded() {
     hitTested_ = false;
     SetHovered(nullptr);
     SetPressed(nullptr);
+    holders_.clear();
+    focusBeforeHold_ = nullptr;
+    submitted_ = nullptr;
     SetKeyboardNavigation(false);
     onCancel.RemoveAllListeners();
 }
@@ -191,13 +230,39 @@ void UiInput::Step(Engine& engine) {
     const float seconds = engine.time.unscaledDeltaTime;
     const int x = horizontal_.Tick(input.GetAxisRaw("Horizontal"), seconds);
     const int y = vertical_.Tick(input.GetAxisRaw("Vertical"), seconds);
-    if (navigation_) {
+    PruneHolders();
+    if (keyboardNavigation()) {
         // Found again, as a click may have changed what is there.
-        Navigate(engine, engine.FindObjectsOfType<UiItem>(), x, y);
+        const std::vector<UiItem*> now = engine.FindObjectsOfType<UiItem>();
+        Navigate(engine, now, x, y);
+        Submit(engine, now);
     } else if (focused_) {
         SetFocus(nullptr);
     }
+    if (!keyboardNavigation() && submitted_) {
+        if (pressed_ != submitted_) submitted_->pressed_ = false;
+        submitted_ = nullptr;
+    }
     if (input.GetButtonDown("Cancel")) onCancel.Invoke();
+}
+
+void UiInput::Submit(Engine& engine, const std::vector<UiItem*>& items) {
+    Input& input = engine.input;
+    UiItem* focus = focused_.get();
+    if (input.GetButtonDown("Submit") && focus) {
+        submitted_ = focus;
+        focus->pressed_ = true;
+    }
+    if (!input.GetButtonUp("Submit")) return;
+    UiItem* item = submitted_.get();
+    submitted_ = nullptr;
+    if (!item) return;
+    if (pressed_.get() != item) item->pressed_ = false;
+    // Only what Submit went down on: a press begun elsewhere (on the board, before a popup
+    // came up) is not this item's to answer.
+    if (item != focused_.get() || !Reachable(engine, items, *item)) return;
+    input.Take("Submit");
+    item->OnPointerClick();
 }
 
 void UiInput::Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y) {
@@ -221,7 +286,6 @@ void UiInput::Navigate(Engine& engine, const std::vector<UiItem*>& items, int x,
         }
         SetFocus(focus);
     }
-    if (focus && engine.input.GetButtonDown("Submit")) focus->OnPointerClick();
 }
 
 }  // namespace engine
