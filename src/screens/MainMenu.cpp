@@ -101,7 +101,14 @@ void MainMenu::OnDisable() {
 
 void MainMenu::Update() {
     const engine::Input& input = engine::Engine::Current().input;
-    if (input.GetKeyUp("Escape")) HandleQuitButton();
+    if (input.GetKeyDown("Escape")) {
+        PopupManager* popups = PopupManager::GetPrivateInstance();
+        mEscapeAnsweredPopup = popups && popups->HasOpenPopup();
+    }
+    if (input.GetKeyUp("Escape")) {
+        if (!mEscapeAnsweredPopup) HandleQuitButton();
+        mEscapeAnsweredPopup = false;
+    }
     if (input.GetKeyUp("F10")) throw std::runtime_error("F10 Exception!");
     if (input.GetMouseButtonUp(0) && creditsBg && creditsBg->color.a > 0.1f) {
         FadeCredits(0);

@@ -90,4 +90,7 @@ class MainMenu : public Singleton<MainMenu> {
     // A word that rises from a control and goes.
     void FloatText(const std::string& text, const engine::GameObject& over);
     void LoadMatch();
+
+    // Escape went down while a popup was up: that popup took it, so its release quits nothing.
+    bool mEscapeAnsweredPopup = false;
 };
