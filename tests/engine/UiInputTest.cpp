@@ -262,6 +262,35 @@ TEST_F(UiInputTest, AHolderKeepsNavigationOnWhileItIsUpAndThenGivesTheFocusBack)
     }
 }
 
+TEST_F(UiInputTest, HoldersStackAndEachGivesBackTheFocusItFound) {
+    BuildGrid();
+    auto holder = [this](const std::string& name) {
+        auto* popup = engine.CreateObject(name)->AddComponent<SubmitWatcher>();
+        AddButton(name + " ok", {0, -250, 0})->transform().SetParent(&popup->transform());
+        return popup;
+    };
+    // An overlay over a scene of its own keys, a popup from it, and one queued behind that.
+    auto* overlay = holder("overlay");
+    engine.ui.HoldNavigation(*overlay);
+    engine.ui.SetFocus(buttons["b"]);
+    auto* first = holder("first");
+    engine.ui.HoldNavigation(*first);
+    engine.ui.SetFocus(buttons["first ok"]);
+    Frames(1);
+    auto* queued = holder("queued");
+    engine.ui.HoldNavigation(*queued);
+    engine.ui.SetFocus(buttons["queued ok"]);
+    engine.Destroy(&first->gameObject());
+    Frames(1);
+    EXPECT_EQ(Focused(), "queued ok");
+    queued->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Focused(), "b") << "not the first popup's button, gone with it";
+    engine.ui.ReleaseNavigation(*overlay);
+    EXPECT_EQ(Focused(), "");
+    EXPECT_FALSE(engine.ui.keyboardNavigation());
+}
+
 TEST_F(UiInputTest, LeftAndRightStepAFocusedScrollbarUpAndDownTakeTheFocusOn) {
     auto* volume = engine.CreateObject("volume")->AddComponent<engine::Scrollbar>();
     volume->size = {300, 40};

@@ -109,37 +109,58 @@ void UiInput::SetKeyboardNavigation(bool on) {
 
 bool UiInput::keyboardNavigation() const {
     if (navigation_) return true;
-    return std::any_of(holders_.begin(), holders_.end(), [](const Ref<const Component>& holder) {
-        return holder && holder->isActiveAndEnabled();
-    });
+    return std::any_of(holds_.begin(), holds_.end(), [](const Hold& hold) { return hold.Live(); });
+}
+
+bool UiInput::Hold::Live() const {
+    return holder && holder->isActiveAndEnabled();
 }
 
 void UiInput::HoldNavigation(const Component& holder) {
     PruneHolders();
-    if (holders_.empty()) focusBeforeHold_ = focused_;
-    for (const Ref<const Component>& held : holders_) {
-        if (held.get() == &holder) return;
+    for (const Hold& hold : holds_) {
+        if (hold.holder == &holder) return;
     }
-    holders_.push_back(&holder);
+    holds_.push_back({&holder, focused_});
 }
 
 void UiInput::ReleaseNavigation(const Component& holder) {
-    if (holders_.empty()) return;
-    std::erase_if(holders_, [&](const Ref<const Component>& held) { return held == &holder; });
-    if (holders_.empty()) EndHold();
+    for (size_t i = holds_.size(); i-- > 0;) {
+        if (holds_[i].holder == &holder) EndHold(i);
+    }
 }
 
 void UiInput::PruneHolders() {
-    if (holders_.empty()) return;
-    std::erase_if(holders_, [](const Ref<const Component>& holder) {
-        return !holder || !holder->isActiveAndEnabled();
-    });
-    if (holders_.empty()) EndHold();
+    for (size_t i = holds_.size(); i-- > 0;) {
+        if (!holds_[i].Live()) EndHold(i);
+    }
 }
 
-void UiInput::EndHold() {
-    SetFocus(navigation_ ? focusBeforeHold_.get() : nullptr);
-    focusBeforeHold_ = nullptr;
+void UiInput::EndHold(size_t index) {
+    const Hold ended = holds_[index];
+    holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < holds_.size()) {
+        // One that came up behind it (a popup queued after it) found the focus on the one
+        // going, which is where it must not go back to.
+        Hold& next = holds_[index];
+        if (!next.focusBefore || Within(*next.focusBefore, ended.holder.get())) {
+            next.focusBefore = ended.focusBefore;
+        }
+        return;
+    }
+    if (holds_.empty() && !navigation_) {
+        SetFocus(nullptr);
+    } else {
+        SetFocus(ended.focusBefore.get());
+    }
+}
+
+bool UiInput::Within(const UiItem& item, const Component* holder) {
+    if (!holder) return false;
+    for (const Transform* t = &item.transform(); t; t = t->parent()) {
+        if (t == &holder->transform()) return true;
+    }
+    return false;
 }
 
 void UiInput::SetFocus(UiItem* item) {
@@ -164,8 +185,7 @@ void UiInput::SceneLoaded() {
     hitTested_ = false;
     SetHovered(nullptr);
     SetPressed(nullptr);
-    holders_.clear();
-    focusBeforeHold_ = nullptr;
+    holds_.clear();
     submitted_ = nullptr;
     SetKeyboardNavigation(false);
     onCancel.RemoveAllListeners();

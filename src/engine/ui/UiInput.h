@@ -48,8 +48,8 @@ class UiInput {
     void SetFocus(UiItem* item);
 
     // Navigation is on while `holder` is active and enabled (or until released), whatever the
-    // scene chose. When the last holder goes, the focus goes back where it was before the
-    // first came.
+    // scene chose. When it goes, the focus goes back where it found it: holders stack, as a
+    // popup opened from an overlay does.
     void HoldNavigation(const Component& holder);
     void ReleaseNavigation(const Component& holder);
 
@@ -77,15 +77,21 @@ class UiInput {
     void SetPressed(UiItem* item);
     void Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y);
     void Submit(Engine& engine, const std::vector<UiItem*>& items);
+    struct Hold {
+        Ref<const Component> holder;
+        Ref<UiItem> focusBefore;
+        bool Live() const;
+    };
     // Drops holders that are gone or hidden.
     void PruneHolders();
-    void EndHold();
+    void EndHold(size_t index);
+    // Whether the item belongs to the holder's object.
+    static bool Within(const UiItem& item, const Component* holder);
 
     Ref<UiItem> hovered_, pressed_, focused_;
     // The item Submit went down on, clicked when it comes up.
     Ref<UiItem> submitted_;
-    std::vector<Ref<const Component>> holders_;
-    Ref<UiItem> focusBeforeHold_;
+    std::vector<Hold> holds_;
     Ref<UiItem> under_;
     PointerFrame lastHitTest_;
     bool hitTested_ = false;
