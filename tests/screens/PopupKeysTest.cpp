@@ -165,4 +165,46 @@ TEST_F(PopupKeysTest, ThePagesCloseButtonHasTheFocusAndTheBoardKeepsItsCursorMea
     EXPECT_EQ(board()->cursorPos->point, (cursor + BoardPoint{1, 0}));
 }
 
+TEST_F(PopupKeysTest, PanelTakesTheKeysToTheScreensButtonsAndGivesThemBack) {
+    Axis("Horizontal", 1);
+    const BoardPoint cursor = board()->cursorPos->point;
+    Tap("Panel");
+    EXPECT_EQ(Focused(), "helpButton");
+    Axis("Vertical", -1);
+    EXPECT_EQ(Focused(), "resetButton") << "the hidden undo button is passed over";
+    Axis("Vertical", -1);
+    Axis("Horizontal", -1);
+    EXPECT_EQ(Focused(), "controlsButton");
+    EXPECT_EQ(board()->cursorPos->point, cursor);
+
+    // A popup opened from there gives the focus back to its button when it closes.
+    Tap("Submit");
+    ASSERT_NE(PopupText(), "");
+    EXPECT_EQ(Focused(), "buttonOne");
+    Tap("Cancel");
+    Frames(1);
+    EXPECT_EQ(PopupText(), "");
+    EXPECT_EQ(Focused(), "controlsButton");
+
+    struct Case {
+        std::string what;
+        std::function<void()> leave;
+    };
+    const std::vector<Case> cases = {
+        {"Panel again", [this] { Tap("Panel"); }},
+        {"Cancel", [this] { Tap("Cancel"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.what != "Panel again") Tap("Panel");
+        ASSERT_TRUE(engine.ui.keyboardNavigation());
+        const BoardPoint before = board()->cursorPos->point;
+        c.leave();
+        EXPECT_FALSE(engine.ui.keyboardNavigation());
+        EXPECT_EQ(Focused(), "");
+        Axis("Vertical", 1);
+        EXPECT_EQ(board()->cursorPos->point, (before + BoardPoint{0, 1}));
+    }
+}
+
 }  // namespace
