@@ -9,6 +9,7 @@
 #include "progress/SaveManager.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenOptions.h"
+#include "screens/ScreenPlaySettings.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
 #include "support/LevelType.h"
@@ -132,6 +133,13 @@ void MainMenu::HandleCancel() {
     if (creditsAlpha > 0.1f) {
         FadeCredits(0);
         if (clickShield) clickShield->SetActive(false);
+        return;
+    }
+    // The play settings go back to the options screen they came from.
+    if (playSettingsObject && playSettingsObject->activeSelf()) {
+        if (auto* page = playSettingsObject->GetComponent<ScreenPlaySettings>()) {
+            page->HandleBackClicked();
+        }
         return;
     }
     // The one drawn last lies on top.
