@@ -27,8 +27,9 @@ double Contrast(Rgb a, Rgb b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// The popups and the help page of a tutorial level in the real window, each with the keys'
-// focus where it starts, as a keyboard or controller player first sees them.
+// The popups, the help page and the match screen's buttons of a tutorial level in the real
+// window, each with the keys' focus where it starts, as a keyboard or controller player first
+// sees them.
 class PopupFocusRingTest : public WindowFixture {
   protected:
     void SetUp() override {
@@ -84,7 +85,8 @@ class PopupFocusRingTest : public WindowFixture {
     }
 };
 
-TEST_F(PopupFocusRingTest, TheFocusedButtonOfEachPopupAndOfTheHelpPageWearsAVisibleRing) {
+TEST_F(PopupFocusRingTest,
+       TheFocusedControlOfEachPopupTheHelpPageAndTheMatchScreenWearsAVisibleRing) {
     struct Case {
         std::string what;
         std::function<void()> open;
@@ -104,6 +106,7 @@ TEST_F(PopupFocusRingTest, TheFocusedButtonOfEachPopupAndOfTheHelpPageWearsAVisi
         {"controls", [] { Game::Instance()->controlsButton->OnPointerClick(); },
          [this] { Tap("Cancel"); }},
         {"help page", [this] { Tap("Help"); }, [this] { Tap("Cancel"); }},
+        {"the match screen's buttons", [this] { Tap("Panel"); }, [this] { Tap("Panel"); }},
         {"victory screen",
          [popups] {
              popups->ShowPopupOneButton("The enemy ranks scatter.", nullptr, false,
