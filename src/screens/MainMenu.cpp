@@ -104,7 +104,8 @@ void MainMenu::Update() {
     const engine::Input& input = engine::Engine::Current().input;
     if (input.GetKeyDown("Escape")) {
         PopupManager* popups = PopupManager::GetPrivateInstance();
-        mEscapeAnsweredPopup = popups && popups->HasOpenPopup();
+        // The popup answers "Menu", which the platform presses with Escape.
+        mEscapeAnsweredPopup = popups && popups->HasOpenPopup() && input.GetButtonDown("Menu");
     }
     if (input.GetKeyUp("Escape")) {
         if (!mEscapeAnsweredPopup) HandleQuitButton();
