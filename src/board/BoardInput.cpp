@@ -71,8 +71,9 @@ void Board::Update() {
 }
 
 void Board::HandleKeyboardInput() {
-    if (PopupOpen()) return;
     const engine::Engine& e = engine::Engine::Current();
+    // While the UI navigates (a popup, the help page, the screen's buttons) the keys are its.
+    if (PopupOpen() || e.ui.keyboardNavigation()) return;
     const engine::Input& input = e.input;
     const bool moved = ProcessSingleArrowKeys();
     const float dt = e.time.unscaledDeltaTime;

@@ -3,6 +3,7 @@
 
 #include "board/Constants.h"
 #include "engine/Engine.h"
+#include "match/ControlsSheet.h"
 #include "match/Game.h"
 #include "match/GenerationValues.h"
 #include "match/RankManager.h"
@@ -148,10 +149,15 @@ void Game::HandleDividerButton() {
 }
 
 void Game::ControlsButtonClicked() {
-    PopupManager::Instance()->ShowPopupOneButton(
+    const std::string text =
         "Controls:\nArrow Keys or WASD to move cursor.\nZ or Enter to Select.\nX or Backspace "
-        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.",
-        nullptr, true, "PopupOneButton");
+        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.";
+    PopupManager* popups = PopupManager::Instance();
+    popups->ShowPopupOneButton(text, nullptr, true, "PopupOneButton");
+    // The buttons lie under any other popup's shade, so this one is shown at once.
+    if (PopupOneButton* shown = popups->CurrentPopup(); shown && shown->Text() == text) {
+        ControlsSheet::AddTo(*shown);
+    }
 }
 
 void Game::EnableInput() {

@@ -10,6 +10,7 @@
 #include "match/ThreatOverlay.h"
 #include "match/TurnBanner.h"
 #include "screens/HelpPage.h"
+#include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
 #include "support/Helpers.h"
@@ -106,6 +107,8 @@ void MatchScene::Build(engine::Engine& e) {
     game->dividerButton =
         UiFactory::Button(e, "dividerButton", "Divider", {kPanelX + 95, -315, 0}, {170, 48});
     game->helpPingPong = HelpArrow(e, {kPanelX - 90, 185, 0});
+    // After the board, so the board has read the keys of a frame in which they come back.
+    e.CreateObject("panelFocus")->AddComponent<PanelFocus>()->firstButton = game->helpButton;
 
     engine::SpriteRenderer* scroll = UiFactory::Panel(e, "scrollObject", {kPanelX, -150, 0},
                                                       {400, 180}, {0.2f, 0.16f, 0.1f, 0.9f});

@@ -70,6 +70,7 @@ KeyBinding BindingForKey(SDL_Keycode key) {
             break;
         case SDLK_TAB:
             b.key = "Tab";
+            b.virtualButton = "Panel";
             break;
         default:
             break;
@@ -88,6 +89,9 @@ PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_Y:
         case SDL_CONTROLLER_BUTTON_BACK:
             return {"Help", "", 0};
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return {"Panel", "", 0};
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             return {"", kHorizontal, -1};
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
