@@ -1,0 +1,63 @@
+#include "app/sim/BotScore.h"
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+constexpr double CAPTAIN = 3;
+constexpr double ENEMY = 1;
+constexpr double SHIELDED = 0.25;
+constexpr double ALLY = -2;
+constexpr double THREATENED = -1.5;
+// A small pull towards the captains, so a step with nothing to gain still closes in.
+constexpr double PER_CELL_FROM_CAPTAIN = -0.05;
+
+double Worth(const BotView::Cell& cell) {
+    if (cell.player) return ALLY;
+    if (!cell.enemy) return 0;
+    if (cell.shielded) return SHIELDED;
+    return cell.captain ? CAPTAIN : ENEMY;
+}
+
+}  // namespace
+
+int BotScore::DistanceToCaptain(const BotView& view, BoardPoint from) {
+    int best = 2 * BotView::SIDE;
+    for (int y = 0; y < BotView::SIDE; ++y) {
+        for (int x = 0; x < BotView::SIDE; ++x) {
+            if (!view.cells[y][x].captain) continue;
+            const int d = std::abs(x - from.x) + std::abs(y - from.y);
+            if (d < best) best = d;
+        }
+    }
+    return best;
+}
+
+double BotScore::Target(const BotView& view, const BotView::Target& target) {
+    double score = 0;
+    for (BoardPoint p : target.damaged) {
+        if (BotView::OnBoard(p)) score += Worth(view.At(p));
+    }
+    return score;
+}
+
+double BotScore::Step(const BotView& view, BoardPoint to) {
+    if (!BotView::OnBoard(to)) return 0;
+    double score = Worth(view.At(to));
+    if (view.Threatened(to)) score += THREATENED;
+    return score + PER_CELL_FROM_CAPTAIN * DistanceToCaptain(view, to);
+}
+
+size_t BotScore::BestTarget(const BotView& view) {
+    size_t best = 0;
+    double bestScore = -std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < view.targets.size(); ++i) {
+        const double score = Target(view, view.targets[i]);
+        if (score > bestScore) {
+            bestScore = score;
+            best = i;
+        }
+    }
+    return best;
+}
