@@ -77,7 +77,7 @@ bool BotMatch::Perform(GameSession& session, const BotAction& action) {
     return true;
 }
 
-MatchRow BotMatch::Play(GameSession& session, const Spec& spec) {
+MatchRow BotMatch::Play(GameSession& session, const Spec& spec, std::vector<Taken>* actions) {
     auto bot = Bot::Make(spec.bot, spec.seed ^ BOT_STREAM);
     if (!bot) throw std::invalid_argument("no bot \"" + spec.bot + "\"");
     MatchRow row;
@@ -106,11 +106,11 @@ MatchRow BotMatch::Play(GameSession& session, const Spec& spec) {
         }
     });
     Settle(session);
-    int actions = 0;
-    for (; actions < MAX_ACTIONS && !Over(session); ++actions) {
-        if (!Perform(session, bot->Choose(BotView::Read(session.engine())))) {
-            session.Frame();
-        }
+    for (int n = 0; n < MAX_ACTIONS && !Over(session); ++n) {
+        const BotAction action = bot->Choose(BotView::Read(session.engine()));
+        const bool performed = Perform(session, action);
+        if (!performed) session.Frame();
+        if (actions) actions->push_back({action, performed});
         Settle(session);
     }
     board->actorKilled.RemoveListener(listener);

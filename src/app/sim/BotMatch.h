@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/sim/BotAction.h"
 #include "app/sim/MatchRow.h"
@@ -24,10 +25,18 @@ class BotMatch {
         std::string bot = "greedy";
     };
 
+    struct Taken {
+        BotAction action;
+        // False when it had no place on screen; a frame went by instead.
+        bool performed = true;
+    };
+
     BotMatch() = delete;
 
     // In `session`, on its stored ladder. Throws std::invalid_argument for an unknown bot.
-    static MatchRow Play(GameSession& session, const Spec& spec);
+    // `actions`, when given, receives every action the bot took, in order.
+    static MatchRow Play(GameSession& session, const Spec& spec,
+                         std::vector<Taken>* actions = nullptr);
     // In a session of its own with the stored values in memory, so the match owes nothing to
     // any other.
     static MatchRow PlayAlone(const Spec& spec);
