@@ -1,6 +1,7 @@
 // What each bot picks from a view it is shown, and that whatever it picks is a player's input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -89,6 +90,23 @@ TEST(BotsTest, TheGreedyBotStepsOffThreatenedCellsAndOntoAnAllyOnlyWhenNothingEl
     EXPECT_EQ(GreedyBot(1).Choose(view).cell, (BoardPoint{3, 4}));
 }
 
+TEST(BotsTest, AStrikeThatFellsTheOnlyEnemyThreateningItsCellLeavesTheCellSafe) {
+    BotView view;
+    Put(view, {2, 2}, Enemy());
+    Put(view, {5, 5}, Enemy());
+    view.threats = {{{2, 2}, {{3, 3}}}, {{5, 5}, {{4, 4}}}};
+    view.threatened[3][3] = view.threatened[4][4] = true;
+    const BotView::Target fellsFirst{{2, 2}, {{2, 2}}};
+    const BotView::Target fellsSecond{{5, 5}, {{5, 5}}};
+    // Both fell one enemy; only the first also lifts the threat on (3,3).
+    EXPECT_GT(BotScore::Strike(view, {3, 3}, fellsFirst),
+              BotScore::Strike(view, {3, 3}, fellsSecond));
+    EXPECT_EQ(BotScore::Strike(view, {3, 3}, fellsFirst),
+              BotScore::Strike(view, {0, 0}, fellsFirst));
+    EXPECT_EQ(BotScore::Strike(view, {4, 4}, fellsSecond),
+              BotScore::Strike(view, {0, 0}, fellsSecond));
+}
+
 TEST(BotsTest, EveryBotAnswersAPopupWithItsButtonAndAQuietBoardWithAReadyUnit) {
     BotView popup;
     popup.popupButtons = 2;
@@ -128,6 +146,11 @@ TEST(BotsTest, ABotsMatchIsTheSameMatchPlayedAsPointerClicksThroughTheCommandLin
             return BotMatch::Play(session, spec, &taken);
         }();
         ASSERT_NE(row.result, "stuck");
+        const bool tookBack = std::any_of(taken.begin(), taken.end(), [](const auto& t) {
+            return t.action.kind == BotAction::Kind::TakeBack;
+        });
+        // The look-ahead tries its steps and takes them back; the others never do.
+        EXPECT_EQ(tookBack, spec.bot == "lookahead");
 
         const std::string world = spec.dark ? "dark" : "light";
         const std::string prefix = spec.dark ? "dCurrentRank" : "currentRank";

@@ -8,7 +8,7 @@ namespace {
 constexpr double CAPTAIN = 3;
 constexpr double ENEMY = 1;
 constexpr double SHIELDED = 0.25;
-constexpr double ALLY = -2;
+constexpr double ALLY = -10;
 constexpr double THREATENED = -1.5;
 // A small pull towards the captains, so a step with nothing to gain still closes in.
 constexpr double PER_CELL_FROM_CAPTAIN = -0.05;
@@ -42,11 +42,21 @@ double BotScore::Target(const BotView& view, const BotView::Target& target) {
     return score;
 }
 
-double BotScore::Step(const BotView& view, BoardPoint to) {
+double BotScore::Landing(const BotView& view, BoardPoint to) {
     if (!BotView::OnBoard(to)) return 0;
-    double score = Worth(view.At(to));
-    if (view.Threatened(to)) score += THREATENED;
-    return score + PER_CELL_FROM_CAPTAIN * DistanceToCaptain(view, to);
+    return Worth(view.At(to)) + PER_CELL_FROM_CAPTAIN * DistanceToCaptain(view, to);
+}
+
+double BotScore::Step(const BotView& view, BoardPoint to) {
+    return Landing(view, to) + (view.Threatened(to) ? THREATENED : 0);
+}
+
+double BotScore::Strike(const BotView& view, BoardPoint at, const BotView::Target& target) {
+    std::vector<BoardPoint> felled;
+    for (BoardPoint p : target.damaged) {
+        if (BotView::OnBoard(p) && view.At(p).enemy && !view.At(p).shielded) felled.push_back(p);
+    }
+    return Target(view, target) + (view.ThreatenedWithout(at, felled) ? THREATENED : 0);
 }
 
 size_t BotScore::BestTarget(const BotView& view) {

@@ -1,5 +1,7 @@
 #include "app/sim/BotView.h"
 
+#include <algorithm>
+
 #include "app/cli/PopupView.h"
 #include "app/cli/SceneQuery.h"
 #include "board/Actor.h"
@@ -43,9 +45,13 @@ BotView BotView::Read(engine::Engine& engine) {
             seen.exhausted = actor->exhausted;
             // What hovering over an enemy shows in red.
             if (Enemy* enemy = actor->AsEnemy()) {
+                Threat threat{{x, y}, {}};
                 for (BoardPoint q : enemy->GetEnemyAttacks()) {
-                    if (OnBoard(q)) view.threatened[q.y][q.x] = true;
+                    if (!OnBoard(q)) continue;
+                    view.threatened[q.y][q.x] = true;
+                    threat.cells.push_back(q);
                 }
+                view.threats.push_back(std::move(threat));
             }
         }
     }
@@ -58,6 +64,15 @@ BotView BotView::Read(engine::Engine& engine) {
             view.targets.push_back({p, attacker->GetPointsToDamage(p)});
     }
     return view;
+}
+
+bool BotView::ThreatenedWithout(BoardPoint p, const std::vector<BoardPoint>& felled) const {
+    for (const Threat& threat : threats) {
+        if (std::find(felled.begin(), felled.end(), threat.enemy) != felled.end()) continue;
+        if (std::find(threat.cells.begin(), threat.cells.end(), p) != threat.cells.end())
+            return true;
+    }
+    return false;
 }
 
 std::vector<BoardPoint> BotView::ReadyUnits() const {

@@ -29,8 +29,15 @@ struct BotView {
         std::vector<BoardPoint> damaged;
     };
 
+    // The cells one enemy threatens, as hovering over it shows them in red.
+    struct Threat {
+        BoardPoint enemy;
+        std::vector<BoardPoint> cells;
+    };
+
     std::array<std::array<Cell, SIDE>, SIDE> cells{};
     std::array<std::array<bool, SIDE>, SIDE> threatened{};
+    std::vector<Threat> threats;
     std::vector<BoardPoint> moves;
     std::vector<Target> targets;
     // A unit has moved and must now pick one of `targets`.
@@ -52,6 +59,8 @@ struct BotView {
     static bool OnBoard(BoardPoint p) { return p.x >= 0 && p.y >= 0 && p.x < SIDE && p.y < SIDE; }
     const Cell& At(BoardPoint p) const { return cells[p.y][p.x]; }
     bool Threatened(BoardPoint p) const { return OnBoard(p) && threatened[p.y][p.x]; }
+    // Threatened by an enemy that does not stand on one of `felled`.
+    bool ThreatenedWithout(BoardPoint p, const std::vector<BoardPoint>& felled) const;
     // The ready units of the band, board order.
     std::vector<BoardPoint> ReadyUnits() const;
 };

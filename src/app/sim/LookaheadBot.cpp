@@ -29,7 +29,7 @@ std::optional<BotAction> LookaheadBot::Survey(const BotView& view) {
         std::vector<Candidate> steps;
         for (BoardPoint p : view.moves) {
             if (BotView::OnBoard(p) && view.At(p).player) continue;
-            steps.push_back({unit, p, BotScore::Step(view, p)});
+            steps.push_back({unit, p, BotScore::Step(view, p), BotScore::Landing(view, p)});
         }
         std::stable_sort(steps.begin(), steps.end(),
                          [](const Candidate& a, const Candidate& b) { return a.score > b.score; });
@@ -45,9 +45,13 @@ BotAction LookaheadBot::Choose(const BotView& view) {
     if (view.attacking) {
         if (trying_ && view.canTakeBack) {
             Candidate& tried = candidates_[tried_];
-            if (!view.targets.empty()) {
-                tried.score += BotScore::Target(view, view.targets[BotScore::BestTarget(view)]);
-            }
+            // Its cell's threat as the strike leaves it, in place of the threat before it.
+            double strike = view.Threatened(tried.step) ? BotScore::Step(view, tried.step) -
+                                                              BotScore::Landing(view, tried.step)
+                                                        : 0;
+            for (const BotView::Target& target : view.targets)
+                strike = std::max(strike, BotScore::Strike(view, tried.step, target));
+            tried.score = tried.landing + strike;
             trying_ = false;
             ++tried_;
             return BotAction::TakeBack(tried.step);

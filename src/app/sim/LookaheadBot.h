@@ -24,6 +24,7 @@ class LookaheadBot : public Bot {
         BoardPoint unit;
         BoardPoint step;
         double score = 0;
+        double landing = 0;
     };
 
     // Starts over from the board as it is now.
