@@ -47,8 +47,12 @@ double BotScore::Landing(const BotView& view, BoardPoint to) {
     return Worth(view.At(to)) + PER_CELL_FROM_CAPTAIN * DistanceToCaptain(view, to);
 }
 
+double BotScore::Threat(const BotView& view, BoardPoint at) {
+    return view.Threatened(at) ? THREATENED : 0;
+}
+
 double BotScore::Step(const BotView& view, BoardPoint to) {
-    return Landing(view, to) + (view.Threatened(to) ? THREATENED : 0);
+    return Landing(view, to) + Threat(view, to);
 }
 
 double BotScore::Strike(const BotView& view, BoardPoint at, const BotView::Target& target) {

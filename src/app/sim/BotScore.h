@@ -10,6 +10,8 @@ class BotScore {
 
     static double Target(const BotView& view, const BotView::Target& target);
     static double Step(const BotView& view, BoardPoint to);
+    // What standing on a threatened cell costs, or 0.
+    static double Threat(const BotView& view, BoardPoint at);
     // A step's worth without the threat on its cell: what it fells and how near it comes.
     static double Landing(const BotView& view, BoardPoint to);
     // Striking `target` from `at`, and whether `at` is still threatened by an enemy the strike

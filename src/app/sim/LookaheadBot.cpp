@@ -45,12 +45,12 @@ BotAction LookaheadBot::Choose(const BotView& view) {
     if (view.attacking) {
         if (trying_ && view.canTakeBack) {
             Candidate& tried = candidates_[tried_];
-            // Its cell's threat as the strike leaves it, in place of the threat before it.
-            double strike = view.Threatened(tried.step) ? BotScore::Step(view, tried.step) -
-                                                              BotScore::Landing(view, tried.step)
-                                                        : 0;
-            for (const BotView::Target& target : view.targets)
-                strike = std::max(strike, BotScore::Strike(view, tried.step, target));
+            // Its cell's threat as the best strike leaves it, in place of the threat before.
+            double strike = BotScore::Threat(view, tried.step);
+            for (size_t i = 0; i < view.targets.size(); ++i) {
+                const double score = BotScore::Strike(view, tried.step, view.targets[i]);
+                strike = i == 0 ? score : std::max(strike, score);
+            }
             tried.score = tried.landing + strike;
             trying_ = false;
             ++tried_;
