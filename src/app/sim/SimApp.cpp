@@ -5,7 +5,6 @@
 #include <exception>
 #include <fstream>
 #include <ostream>
-#include <set>
 #include <stdexcept>
 
 #include <fmt/format.h>
