@@ -75,7 +75,7 @@ class SimRunTest : public ::testing::Test {
 TEST_F(SimRunTest, TheSameCommandGivesTheSameTableForAnyNumberOfWorkersAndShards) {
     Sim("one", Run({"--threads", "1"}));
     Sim("again", Run({"--threads", "1"}));
-    Sim("four", Run({"--threads", "4"}));
+    Sim("eight", Run({"--threads", "8"}));
     Sim("shard1", Run({"--threads", "2", "--shard", "1/2"}));
     Sim("shard2", Run({"--shard", "2/2"}));
     std::ostringstream out, err;
@@ -88,7 +88,7 @@ TEST_F(SimRunTest, TheSameCommandGivesTheSameTableForAnyNumberOfWorkersAndShards
     const std::string whole = Csv("one");
     ASSERT_FALSE(whole.empty());
     EXPECT_EQ(Csv("again"), whole);
-    EXPECT_EQ(Csv("four"), whole);
+    EXPECT_EQ(Csv("eight"), whole);
     EXPECT_EQ(Csv("merged"), whole);
     EXPECT_NE(Csv("shard1"), whole);
     EXPECT_EQ(ReadFile(root_ / "merged" / "summary.md"), ReadFile(root_ / "one" / "summary.md"));
