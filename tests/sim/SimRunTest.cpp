@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 
 // A few dozen in the ordinary build; the sanitizers' build plays a handful.
 const std::string MATCHES = std::to_string(std::max(36 / TORVANE_BOT_MATCH_DIVISOR, 6));
+const std::string FEW = TORVANE_BOT_MATCH_DIVISOR > 1 ? "2" : "4";
+constexpr size_t CLIMB = TORVANE_BOT_MATCH_DIVISOR > 1 ? 3 : 8;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path);
@@ -142,7 +144,7 @@ TEST_F(SimRunTest, TheTableHasARowAMatchWithEveryColumnAndASummaryByRank) {
 TEST_F(SimRunTest, WithGnuplotThePlotsAreDrawnAndWithoutItTheyAreSkippedWithAMessage) {
     const std::vector<std::string> plots = {"win-rate.png", "floors.png", "ladder-change.png",
                                             "kills-by-kind.png"};
-    const std::string said = Sim("none", {"--matches", "4", "--gnuplot", "no-such-gnuplot"});
+    const std::string said = Sim("none", {"--matches", FEW, "--gnuplot", "no-such-gnuplot"});
     EXPECT_NE(said.find("plots skipped"), std::string::npos) << said;
     EXPECT_TRUE(fs::exists(root_ / "none" / "matches.csv"));
     EXPECT_TRUE(fs::exists(root_ / "none" / "plots.gp"));
@@ -150,7 +152,7 @@ TEST_F(SimRunTest, WithGnuplotThePlotsAreDrawnAndWithoutItTheyAreSkippedWithAMes
         EXPECT_FALSE(fs::exists(root_ / "none" / plot)) << plot;
 
     if (!HaveGnuplot()) GTEST_SKIP() << "gnuplot is not installed (scripts/bootstrap installs it)";
-    EXPECT_EQ(Sim("drawn", {"--matches", "4", "--world", "both"}), "");
+    EXPECT_EQ(Sim("drawn", {"--matches", FEW, "--world", "both"}), "");
     for (const std::string& plot : plots) {
         SCOPED_TRACE(plot);
         const std::string png = ReadFile(root_ / "drawn" / plot);
@@ -160,11 +162,11 @@ TEST_F(SimRunTest, WithGnuplotThePlotsAreDrawnAndWithoutItTheyAreSkippedWithAMes
 }
 
 TEST_F(SimRunTest, AClimbStartsAtRankOneAndEachMatchStartsWhereTheLastLeftTheLadder) {
-    Sim("climb", {"climb", "--bot", "greedy", "--matches", "8", "--seed", "3", "--gnuplot",
-                  "no-such-gnuplot"});
+    Sim("climb", {"climb", "--bot", "greedy", "--matches", std::to_string(CLIMB), "--seed", "3",
+                  "--gnuplot", "no-such-gnuplot"});
     std::istringstream in(ReadFile(root_ / "climb" / "climb.csv"));
     const auto rows = MatchCsv::Read(in, "climb.csv");
-    ASSERT_EQ(rows.size(), 8u);
+    ASSERT_EQ(rows.size(), CLIMB);
     EXPECT_EQ(rows.front().rankBefore, 1);
     for (size_t i = 1; i < rows.size(); ++i) {
         SCOPED_TRACE(i);

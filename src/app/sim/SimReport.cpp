@@ -100,7 +100,9 @@ std::string PlotScript(const std::map<Key, Tally>& tallies) {
     };
     std::string gp =
         "set terminal pngcairo size 900,540 noenhanced\n"
-        "set grid\nset key outside right\nset xlabel 'rank'\n";
+        "set grid\nset key outside right\nset xlabel 'rank'\n"
+        // Room about the points, so one rank or one value still spans an axis.
+        "set offsets 0.5, 0.5, 1, 1\n";
     gp +=
         "set output 'win-rate.png'\nset title 'Win rate by rank'\nset ylabel 'wins (%)'\n"
         "set yrange [0:100]\n" +
