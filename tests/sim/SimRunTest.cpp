@@ -177,11 +177,12 @@ TEST_F(SimRunTest, AClimbStartsAtRankOneAndEachMatchStartsWhereTheLastLeftTheLad
 
 TEST_F(SimRunTest, AMistakenCommandSaysWhatIsWrongAndWritesNothing) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bot", "oracle"},   {"--world", "grey"}, {"--ranks", "5-2"}, {"--shard", "3/2"},
-        {"--mode", "endless"}, {"--threads", "0"},  {"merge"},
+        {"--bot", "oracle"}, {"--world", "grey"},          {"--ranks", "5-2"},
+        {"--shard", "3/2"},  {"--mode", "endless"},        {"--threads", "0"},
+        {"merge"},           {"climb", "--world", "both"},
     };
     for (const auto& args : cases) {
-        SCOPED_TRACE(args.front());
+        SCOPED_TRACE(args.front() + " " + args.back());
         std::ostringstream out, err;
         EXPECT_EQ(SimApp::Run(args, out, err, false), 2);
         EXPECT_NE(err.str().find("usage: torvane-sim"), std::string::npos) << err.str();

@@ -124,6 +124,10 @@ SimOptions SimOptions::Parse(const std::vector<std::string>& args) {
             throw std::invalid_argument("unknown option " + arg);
         }
     }
+    if (options.command == Command::Climb &&
+        (options.plan.bots.size() != 1 || options.plan.worlds.size() != 1)) {
+        throw std::invalid_argument("a climb is one bot on one world's ladder");
+    }
     if (options.command == Command::Merge && options.inputs.empty()) {
         throw std::invalid_argument("merge needs the shards' folders");
     }
