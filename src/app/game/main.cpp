@@ -6,6 +6,7 @@
 #include "app/game/GameOptions.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
 #include "match/MatchStart.h"
@@ -54,6 +55,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: %s\n", text.c_str());
         platform::ShowErrorBox("Torvane", text);
         return 2;
+    }
+    // The terminal shows what a player should see; the file keeps everything.
+    engine::LogEvents::SetEchoKinds(engine::kProblemLogKinds);
+    std::string logError;
+    const auto logPath = dataDir / "torvane.log";
+    const auto logFile = engine::LogFile::Open(logPath, logError);
+    if (!logFile) {
+        std::fprintf(stderr, "torvane: the log %s could not be opened (%s); playing without it\n",
+                     logPath.string().c_str(), logError.c_str());
     }
     engine::Engine e(std::move(prefs));
 
