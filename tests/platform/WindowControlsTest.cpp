@@ -1,3 +1,5 @@
+#include <csignal>
+
 #include "WindowFixture.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/sdl/WindowMode.h"
@@ -50,15 +52,24 @@ TEST_F(WindowControlsTest, ClosingWithNoOneToAskQuits) {
     EXPECT_TRUE(engine.quitRequested());
 }
 
-TEST_F(WindowControlsTest, BeingToldToEndQuitsWhateverTheGameWouldAsk) {
+// The system's quit, and the signals SDL turns into it.
+class BeingToldToEndTest : public WindowControlsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BeingToldToEndTest, QuitsWhateverTheGameWouldAsk) {
     const auto id = engine.closeRequested.AddListener([](bool& held) { held = true; });
-    SDL_Event quit{};
-    quit.type = SDL_QUIT;
-    SDL_PushEvent(&quit);
+    if (GetParam() == 0) {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    } else {
+        std::raise(GetParam());
+    }
     Frame();
     EXPECT_TRUE(engine.quitRequested());
     engine.closeRequested.RemoveListener(id);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, BeingToldToEndTest, ::testing::Values(0, SIGTERM, SIGINT));
 
 TEST_F(WindowControlsTest, TheFullScreenKeysToggleTheStoredMode) {
     struct Case {
