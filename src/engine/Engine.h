@@ -8,6 +8,7 @@
 
 #include "engine/Backend.h"
 #include "engine/ComponentQueue.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -120,6 +121,11 @@ class Engine {
     // Asks the host to stop; OnApplicationQuit runs for every component once.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // The player closed the window. A listener that must ask first (a result at stake) sets
+    // `held`; when none does, or none listens, the game quits as Quit() does. The process
+    // being told to end calls Quit() instead: it cannot wait for an answer.
+    void RequestClose();
+    Event<bool&> closeRequested;
     void RunQuitSteps();
     // The quit steps have run: the application is shutting down.
     bool quitting() const { return quitStepsRun_; }

@@ -112,6 +112,9 @@ class Game : public Singleton<Game> {
     void ShowNextScrollText();
     void HandleHelpButton();
     void EnableInput();
+    // The window's close box: with a result at stake it asks first, and a close while the
+    // question is up quits.
+    void HandleCloseRequest(bool& held);
 
     void Start() override;
     void Update() override;
@@ -119,6 +122,13 @@ class Game : public Singleton<Game> {
     void OnDisable() override;
 
   private:
+    std::string QuitToMenuQuestion() const;
+    void AnswerCloseQuit();
+    void AnswerCloseStay();
+
+    engine::ListenerId closeListener_ = 0;
+    bool closeAsked_ = false;
+
     void ListenToBoard();
     void OnActionDone();
     void OnActorDying(Actor& actor);

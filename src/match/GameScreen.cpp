@@ -24,12 +24,16 @@ void Game::OnEnable() {
     if (controlsButton) {
         controlsButton->onClick.AddListener(IfAlive(*this, &Game::ControlsButtonClicked));
     }
+    closeListener_ = engine::Engine::Current().closeRequested.AddListener(
+        IfAlive(*this, &Game::HandleCloseRequest));
 }
 
 void Game::OnDisable() {
     for (auto* button : {&undoButton, &helpButton, &resetButton, &dividerButton, &controlsButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
+    engine::Engine::Current().closeRequested.RemoveListener(closeListener_);
+    closeListener_ = 0;
 }
 
 void Game::Update() {
@@ -119,10 +123,14 @@ void Game::HandleEscapeButton() {
     engine::GameObject* help = currentHelp ? currentHelp() : nullptr;
     if (popups->HasOpenPopup() || (help && help->activeInHierarchy())) return;
     inputDisabled = true;
+    popups->ShowPopupTwoButtons(QuitToMenuQuestion(), "Yes", IfAlive(*this, &Game::LoadMainMenu),
+                                "No", IfAlive(*this, &Game::EnableInput), false);
+}
+
+std::string Game::QuitToMenuQuestion() const {
     std::string text = "Quit to Main Menu?";
     if (gameInProgress) text += "\n(Quitting a game in progress counts as a loss)";
-    popups->ShowPopupTwoButtons(text, "Yes", IfAlive(*this, &Game::LoadMainMenu), "No",
-                                IfAlive(*this, &Game::EnableInput), false);
+    return text;
 }
 
 void Game::HandleResetButton() {

@@ -78,6 +78,11 @@ KeyBinding BindingForKey(SDL_Keycode key) {
     return b;
 }
 
+bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers) {
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
 PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:

@@ -24,6 +24,7 @@ int RunLoop(engine::Engine& engine, const RunOptions& options) {
     while (!engine.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames)) {
         const int target = engine.time.targetFrameRate;
         const double elapsed = pacer.BeginFrame(Now(), target);
+        if (options.beforeFrame) options.beforeFrame(frames + 1);
         try {
             engine.Step(options.fixedStep > 0 ? options.fixedStep : static_cast<float>(elapsed));
         } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace engine {
 class Engine;
 }
@@ -12,6 +14,8 @@ struct RunOptions {
     // Steps each frame by this many seconds instead of the real time elapsed, for runs that
     // must come out the same every time (screenshots).
     float fixedStep = 0;
+    // Called before each frame with its number, from 1: for input a run plays by itself.
+    std::function<void(int frame)> beforeFrame;
 };
 
 // Steps the engine with the real time elapsed, at its target frame rate, sleeping between
