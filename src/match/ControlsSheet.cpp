@@ -11,6 +11,7 @@ const std::string ControlsSheet::MORE_KEYS =
     "R: restart a tutorial level\n"
     "Escape or Start: the quit question; they close a popup or the help page\n"
     "Tab or a shoulder button: the buttons beside the board\n"
+    "F11 or Alt+Enter: full screen\n"
     "Hold X, Backspace or B on an enemy: the cells it threatens";
 
 namespace {
