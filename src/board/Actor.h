@@ -20,6 +20,11 @@ class KorrinCell;
 // Everything that stands on a cell: player units, enemies and board objects.
 class Actor : public engine::Component {
   public:
+    // A struck piece flies off for this long; with reduced motion it fades out in place
+    // over the first part of the same time instead.
+    static constexpr float DEATH_FLIGHT_TIME = 1;
+    static constexpr float REDUCED_MOTION_FADE_TIME = 0.35f;
+
     bool isUnit = false;
     int playerNum = 0;
     ActorType type = ActorType::None;

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/KorrinCell.h"
 #include "engine/tween/Shortcuts.h"
+#include "progress/PlaySettings.h"
 #include "support/Debug.h"
 
 void KorrinGridBehaviour::InitGrid(const BoardGrid& grid) {
@@ -16,7 +17,8 @@ void KorrinGridBehaviour::OnClick(BoardPoint point) {
     if (!cell) return;
     auto& punch = punches_[static_cast<size_t>(point.y * rectGrid->Width() + point.x)];
     if (punch && punch->IsPlaying()) punch->Complete();
-    punch = engine::DOPunchScale(cell->transform(), {2, 2, 2}, 1, 10, 1);
+    if (!PlaySettings::ReducedMotion())
+        punch = engine::DOPunchScale(cell->transform(), {2, 2, 2}, 1, 10, 1);
     const engine::Vec3 world = Board::Instance()->CellWorldPosition(point);
     Debug::Log("({0:.1f}, {1:.1f}, {2:.1f})", world.x, world.y, world.z);
 }

@@ -5,6 +5,15 @@
 #include "support/Helpers.h"
 
 namespace {
+// A piece rests at this scale. Its death flight grows it to 300 and a landing star shrinks
+// from 10 to 0.25, so at 100 the flight ends at three times the piece and the star falls
+// onto it from high above. Sizes and offsets below are in the piece's own units.
+constexpr float kPieceScale = 100;
+constexpr float kPieceSize = 56;
+constexpr float kMarkSize = 26;
+constexpr float kMarkOffset = 22;
+constexpr float kStarRestingScale = 0.25f;
+
 engine::SpriteRenderer* AddSprite(engine::GameObject& object, float size, const char* layer,
                                   int order) {
     auto* renderer = object.AddComponent<engine::SpriteRenderer>();
@@ -14,11 +23,13 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, float size, const 
     return renderer;
 }
 
+// A mark in a corner of a piece, `size` world units across when it rests at `scale`.
 void AddMark(engine::Engine& e, engine::GameObject& actor, const char* name, const char* sprite,
-             engine::Vec3 offset, engine::Color color) {
+             engine::Vec3 offset, float scale, engine::Color color) {
     engine::GameObject* mark = e.CreateObject(name, &actor.transform());
-    mark->transform().localPosition = offset;
-    auto* renderer = AddSprite(*mark, 26, "Units", 2);
+    mark->transform().localPosition = offset * (1 / kPieceScale);
+    mark->transform().localScale = {scale, scale, scale};
+    auto* renderer = AddSprite(*mark, kMarkSize / (kPieceScale * scale), "Units", 2);
     renderer->sprite = e.resources.HasSprite(sprite) ? e.resources.GetSprite(sprite) : nullptr;
     renderer->color = color;
     mark->SetActive(false);
@@ -28,9 +39,12 @@ void AddMark(engine::Engine& e, engine::GameObject& actor, const char* name, con
 void GameTemplates::Register(engine::Resources& resources) {
     resources.RegisterTemplate("Actor", [](engine::Engine& e) {
         engine::GameObject* object = e.CreateObject("Actor");
-        AddSprite(*object, 56, "Units", 0);
-        AddMark(e, *object, "Star", "round-star", {22, 22, 0}, {1, 0.84f, 0.2f, 1});
-        AddMark(e, *object, "Shield", "shield", {-22, 22, 0}, {0.55f, 0.8f, 1, 1});
+        object->transform().localScale = {kPieceScale, kPieceScale, kPieceScale};
+        AddSprite(*object, kPieceSize / kPieceScale, "Units", 0);
+        AddMark(e, *object, "Star", "round-star", {kMarkOffset, kMarkOffset, 0}, kStarRestingScale,
+                {1, 0.84f, 0.2f, 1});
+        AddMark(e, *object, "Shield", "shield", {-kMarkOffset, kMarkOffset, 0}, 1,
+                {0.55f, 0.8f, 1, 1});
         return object;
     });
     resources.RegisterTemplate("CellTerrain", [](engine::Engine& e) {

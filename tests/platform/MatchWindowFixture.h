@@ -1,0 +1,58 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+#include "PixelContrast.h"
+#include "WindowFixture.h"
+#include "board/Actor.h"
+#include "board/Board.h"
+#include "board/KorrinCell.h"
+#include "match/MatchStart.h"
+#include "screens/GameContent.h"
+#include "support/Helpers.h"
+#include "support/PopupManager.h"
+
+// A tutorial level in the real window, played once its cells have flown in.
+class MatchWindowFixture : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        Helpers::Seed(7);
+        GameContent::Register(engine, std::filesystem::path(TORVANE_SOURCE_DIR) / "assets");
+    }
+
+    void StartLevel(int level) {
+        MatchStart::Begin(engine, MatchSettings::ForLevel(level));
+        for (int i = 0; i < 600 && !MatchStart::WaitingForPlayer(engine); ++i)
+            Frames(1);
+        if (PopupManager* popups = PopupManager::GetPrivateInstance()) {
+            for (int i = 0; i < 10 && popups->PressButton(1); ++i)
+                Frames(2);
+        }
+        Frames(2);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.Step(1.0f / 60);
+    }
+    Board* board() { return Board::Instance(); }
+    Actor* ActorAt(BoardPoint p) { return board()->CellAt(p)->actor.get(); }
+
+    // The output pixel of a point in world units, offset from a cell's centre.
+    std::pair<int, int> PixelOf(BoardPoint p, engine::Vec3 offset = {}) {
+        return PixelOfWorld(board()->CellWorldPosition(p) + offset);
+    }
+    std::pair<int, int> PixelOfWorld(engine::Vec3 world) {
+        const engine::Vec3 screen = engine::Camera::main()->WorldToScreenPoint(world);
+        const float sx = static_cast<float>(width) / engine.screen.width;
+        const float sy = static_cast<float>(height) / engine.screen.height;
+        return {static_cast<int>(screen.x * sx), static_cast<int>(height - screen.y * sy)};
+    }
+    // Keeps the frame just captured under another name, to look at.
+    void Keep(const std::string& name) {
+        std::filesystem::copy_file(TempFile("frame.png"), TempFile(name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+};
