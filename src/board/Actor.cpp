@@ -13,6 +13,7 @@
 #include "engine/tween/Shortcuts.h"
 #include "progress/PlaySettings.h"
 #include "progress/RankLadder.h"
+#include "support/ContrastOutline.h"
 #include "support/FadeInPlace.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
@@ -85,6 +86,10 @@ void Actor::UpdateColor() {
     }
     if (ShowsSplitFirstTurn()) tint = Constants::korrinGreen();
     spriteRenderer->color = tint;
+    if (engine::Transform* mark = transform().Find(EXHAUSTED_MARK)) {
+        const bool spent = !isEnemy && exhausted;
+        if (mark->gameObject().activeSelf() != spent) mark->gameObject().SetActive(spent);
+    }
 }
 
 void Actor::Exhaust() {
@@ -190,6 +195,8 @@ void Actor::Kill() {
     const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
     const engine::Vec3 away = Helpers::CirclePoint(f, 2500, transform().position());
     engine::GameObject* object = &gameObject();
+    // The piece keeps the look it had when struck.
+    if (auto* outline = object->GetComponent<ContrastOutline>()) outline->SetEnabled(false);
     auto gone = [object] { object->engine().Destroy(object); };
     if (PlaySettings::ReducedMotion()) {
         // The same second passes, so nothing that waits for the piece to go moves.

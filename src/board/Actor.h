@@ -24,6 +24,8 @@ class Actor : public engine::Component {
     // over the first part of the same time instead.
     static constexpr float DEATH_FLIGHT_TIME = 1;
     static constexpr float REDUCED_MOTION_FADE_TIME = 0.35f;
+    // The child that marks a spent unit, beside its darker tint.
+    static constexpr const char* EXHAUSTED_MARK = "Exhausted";
 
     bool isUnit = false;
     int playerNum = 0;

@@ -1,7 +1,10 @@
 #include "match/GameTemplates.h"
 
+#include "board/Actor.h"
+#include "board/PieceBackdrop.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/ContrastOutline.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -13,6 +16,7 @@ constexpr float kPieceSize = 56;
 constexpr float kMarkSize = 26;
 constexpr float kMarkOffset = 22;
 constexpr float kStarRestingScale = 0.25f;
+constexpr float kOutlineWidth = 2.5f;
 
 engine::SpriteRenderer* AddSprite(engine::GameObject& object, float size, const char* layer,
                                   int order) {
@@ -23,9 +27,10 @@ engine::SpriteRenderer* AddSprite(engine::GameObject& object, float size, const 
     return renderer;
 }
 
-// A mark in a corner of a piece, `size` world units across when it rests at `scale`.
-void AddMark(engine::Engine& e, engine::GameObject& actor, const char* name, const char* sprite,
-             engine::Vec3 offset, float scale, engine::Color color) {
+// A mark in a corner of a piece, kMarkSize world units across when it rests at `scale`.
+engine::SpriteRenderer* AddMark(engine::Engine& e, engine::GameObject& actor, const char* name,
+                                const char* sprite, engine::Vec3 offset, float scale,
+                                engine::Color color) {
     engine::GameObject* mark = e.CreateObject(name, &actor.transform());
     mark->transform().localPosition = offset * (1 / kPieceScale);
     mark->transform().localScale = {scale, scale, scale};
@@ -33,6 +38,7 @@ void AddMark(engine::Engine& e, engine::GameObject& actor, const char* name, con
     renderer->sprite = e.resources.HasSprite(sprite) ? e.resources.GetSprite(sprite) : nullptr;
     renderer->color = color;
     mark->SetActive(false);
+    return renderer;
 }
 }  // namespace
 
@@ -40,11 +46,26 @@ void GameTemplates::Register(engine::Resources& resources) {
     resources.RegisterTemplate("Actor", [](engine::Engine& e) {
         engine::GameObject* object = e.CreateObject("Actor");
         object->transform().localScale = {kPieceScale, kPieceScale, kPieceScale};
-        AddSprite(*object, kPieceSize / kPieceScale, "Units", 0);
+        engine::SpriteRenderer* glyph = AddSprite(*object, kPieceSize / kPieceScale, "Units", 0);
+        auto* outline = object->AddComponent<ContrastOutline>();
+        outline->target = glyph;
+        outline->width = kOutlineWidth / kPieceScale;
+        outline->backdrop = [object]() {
+            const Actor* piece = object->GetComponent<Actor>();
+            return piece ? PieceBackdrop(*piece) : engine::Color::Black();
+        };
         AddMark(e, *object, "Star", "round-star", {kMarkOffset, kMarkOffset, 0}, kStarRestingScale,
                 {1, 0.84f, 0.2f, 1});
         AddMark(e, *object, "Shield", "shield", {-kMarkOffset, kMarkOffset, 0}, 1,
                 {0.55f, 0.8f, 1, 1});
+        engine::SpriteRenderer* spent =
+            AddMark(e, *object, Actor::EXHAUSTED_MARK, "check-mark", {kMarkOffset, -kMarkOffset, 0},
+                    1, ContrastOutline::LIGHT);
+        // The mark lies over the piece's own light ring, so a dark one keeps it apart.
+        auto* spentOutline = spent->gameObject().AddComponent<ContrastOutline>();
+        spentOutline->target = spent;
+        spentOutline->width = kOutlineWidth / kPieceScale;
+        spentOutline->backdrop = [] { return ContrastOutline::LIGHT; };
         return object;
     });
     resources.RegisterTemplate("CellTerrain", [](engine::Engine& e) {
