@@ -25,6 +25,10 @@ class MatchWindowFixture : public WindowFixture {
 
     void StartLevel(int level) {
         MatchStart::Begin(engine, MatchSettings::ForLevel(level));
+        AwaitPlayer();
+    }
+    // Waits for the cells to fly in and answers any popup with its first button.
+    void AwaitPlayer() {
         for (int i = 0; i < 600 && !MatchStart::WaitingForPlayer(engine); ++i)
             Frames(1);
         if (PopupManager* popups = PopupManager::GetPrivateInstance()) {

@@ -6,6 +6,7 @@
 
 #include "../board/PieceLooks.h"
 #include "MatchWindowFixture.h"
+#include "match/RankManager.h"
 
 namespace {
 
@@ -27,22 +28,24 @@ class PieceContrastTest : public MatchWindowFixture {
         Capture();
     }
 
-    // The piece's rim, where it meets its cell, against the cell: the median contrast of the
-    // piece's pixels that lie within two pixels of the bare cell.
+    // The piece's rim, where it meets its cell, against the cell.
     double RimContrast(BoardPoint p) {
         const auto [cx, cy] = PixelOf(p);
-        const Rgb cell = CellColour(cx, cy);
-        constexpr int kBox = 32;
-        auto bare = [&](int x, int y) { return Near(At(x, y), cell, 3); };
+        return RimContrast(cx, cy, 32, CellColour(cx, cy));
+    }
+    // The median contrast against `bare` of the pixels within `half` of a centre that differ
+    // from it and lie within two pixels of it: the edge a picture shows on its ground.
+    double RimContrast(int cx, int cy, int half, Rgb bare) {
+        auto isBare = [&](int x, int y) { return Near(At(x, y), bare, 3); };
         std::vector<double> rim;
-        for (int y = cy - kBox; y <= cy + kBox; ++y) {
-            for (int x = cx - kBox; x <= cx + kBox; ++x) {
-                const double c = Contrast(At(x, y), cell);
+        for (int y = cy - half; y <= cy + half; ++y) {
+            for (int x = cx - half; x <= cx + half; ++x) {
+                const double c = Contrast(At(x, y), bare);
                 if (c < 1.1) continue;
                 bool nearBare = false;
                 for (int dy = -2; dy <= 2 && !nearBare; ++dy) {
                     for (int dx = -2; dx <= 2 && !nearBare; ++dx)
-                        nearBare = bare(x + dx, y + dy);
+                        nearBare = isBare(x + dx, y + dy);
                 }
                 if (nearBare) rim.push_back(c);
             }
@@ -132,6 +135,32 @@ TEST_F(PieceContrastTest, ACaptainsStarAShieldAndASpentUnitsMarkStandOutInBothWo
             const MarkSeen seen = Mark(Spot(i), m.corner, m.color);
             EXPECT_GE(seen.pixels, Mark(Spot(m.bare), m.corner, m.color).pixels + 40);
             EXPECT_GE(seen.contrast, 3.0);
+        }
+    }
+}
+
+TEST_F(PieceContrastTest, TheVictoryCrownAndTheDefeatSkullStandOutFromTheirPanel) {
+    for (const bool dark : {false, true}) {
+        for (const bool won : {true, false}) {
+            const std::string name =
+                std::string(dark ? "dark " : "light ") + (won ? "crown" : "skull");
+            SCOPED_TRACE(name);
+            MatchStart::Begin(engine, MatchSettings(GameMode::Practice, dark));
+            AwaitPlayer();
+            RankManager::Instance()->ProcessResult(won);
+            PopupManager::Instance()->ShowPopupOneButton("", nullptr, true,
+                                                         PopupManager::VICTORY_TEMPLATE);
+            Frames(3);
+            Capture();
+            const auto* screen = engine.Find(PopupManager::VICTORY_TEMPLATE);
+            ASSERT_NE(screen, nullptr);
+            const engine::Vec3 centre =
+                screen->transform().Find("victorySpriteRenderer")->position();
+            const auto [cx, cy] = PixelOfWorld(centre);
+            const auto [px, py] = PixelOfWorld(centre + engine::Vec3{200, 0, 0});
+            const double contrast = RimContrast(cx, cy, 64, At(px, py));
+            RecordProperty(name, std::to_string(contrast));
+            EXPECT_GE(contrast, 3.0);
         }
     }
 }
