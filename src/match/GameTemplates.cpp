@@ -1,17 +1,15 @@
 #include "match/GameTemplates.h"
 
 #include "board/Actor.h"
-#include "board/PieceBackdrop.h"
+#include "board/CellBackdrop.h"
 #include "engine/Engine.h"
 #include "engine/render/SpriteRenderer.h"
 #include "support/ContrastOutline.h"
 #include "support/Helpers.h"
 
 namespace {
-// A piece rests at this scale. Its death flight grows it to 300 and a landing star shrinks
-// from 10 to 0.25, so at 100 the flight ends at three times the piece and the star falls
-// onto it from high above. Sizes and offsets below are in the piece's own units.
-constexpr float kPieceScale = 100;
+// Sizes and offsets below are in world units, divided by the piece's resting scale.
+constexpr float kPieceScale = Actor::RESTING_SCALE;
 constexpr float kPieceSize = 56;
 constexpr float kMarkSize = 26;
 constexpr float kMarkOffset = 22;
@@ -50,10 +48,7 @@ void GameTemplates::Register(engine::Resources& resources) {
         auto* outline = object->AddComponent<ContrastOutline>();
         outline->target = glyph;
         outline->width = kOutlineWidth / kPieceScale;
-        outline->backdrop = [object]() {
-            const Actor* piece = object->GetComponent<Actor>();
-            return piece ? PieceBackdrop(*piece) : engine::Color::Black();
-        };
+        outline->backdrop = [object] { return CellBackdrop(object->transform()); };
         AddMark(e, *object, "Star", "round-star", {kMarkOffset, kMarkOffset, 0}, kStarRestingScale,
                 {1, 0.84f, 0.2f, 1});
         AddMark(e, *object, "Shield", "shield", {-kMarkOffset, kMarkOffset, 0}, 1,
@@ -81,6 +76,10 @@ void GameTemplates::Register(engine::Resources& resources) {
             e.resources.HasSprite("crosshair") ? e.resources.GetSprite("crosshair") : nullptr;
         renderer->fillWhenNoSprite = renderer->sprite == nullptr;
         renderer->color = {1, 0.3f, 0.3f, 0.85f};
+        auto* outline = object->AddComponent<ContrastOutline>();
+        outline->target = renderer;
+        outline->width = 2;
+        outline->backdrop = [object] { return CellBackdrop(object->transform()); };
         return object;
     });
 }

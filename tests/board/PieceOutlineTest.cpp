@@ -3,7 +3,7 @@
 
 #include "../match/MatchFixture.h"
 #include "PieceLooks.h"
-#include "board/PieceBackdrop.h"
+#include "board/CellBackdrop.h"
 #include "support/ColorContrast.h"
 #include "support/ContrastOutline.h"
 
@@ -41,7 +41,7 @@ TEST_F(PieceOutlineTest, EveryPieceReadsOnEveryCellColourInBothWorlds) {
                 ASSERT_NE(a, nullptr);
                 const auto* outline = a->gameObject().GetComponent<ContrastOutline>();
                 ASSERT_NE(outline, nullptr);
-                const engine::Color under = PieceBackdrop(*a);
+                const engine::Color under = CellBackdrop(a->transform());
                 const engine::Color glyph = ColorContrast::Over(a->spriteRenderer->color, under);
                 const ContrastOutline::Look& look = outline->look();
                 EXPECT_GE(look.contrast, ColorContrast::READABLE);

@@ -47,16 +47,23 @@ TEST_F(PieceScaleTest, AFlightEndsAtThreeTimesThePiece) {
     EXPECT_NEAR(largest, 3 * 56, 56 * 0.1f);
 }
 
-TEST_F(PieceScaleTest, APieceLeavingACellThatStillBouncesKeepsItsSize) {
+TEST_F(PieceScaleTest, AClickBouncesItsCellByTwoHundredthsAndAPieceLeavingItKeepsItsSize) {
     // The first click selects the Warrior and bounces its cell; the move comes at once.
     Actor* warrior = ActorAt(4, 1);
     ASSERT_NE(warrior, nullptr);
+    const engine::Transform& cell = board()->CellAt({4, 1})->transform();
     Click(4, 1);
     Frames(3);
-    ASSERT_GT(board()->CellAt({4, 1})->transform().localScale.x, 1.5f) << "bouncing";
+    ASSERT_GT(cell.localScale.x, 1.0f) << "bouncing";
     Click(3, 1);
     ASSERT_EQ(ActorAt(3, 1), warrior);
-    Seconds(1.5f);
+    float largest = 0;
+    for (int i = 0; i < 90; ++i) {
+        largest = std::max(largest, cell.localScale.x);
+        Frames(1);
+    }
+    EXPECT_GT(largest, 1.01f);
+    EXPECT_LE(largest, 1.02f);
     EXPECT_NEAR(Drawn(warrior->spriteRenderer), 56, 0.01f);
 }
 

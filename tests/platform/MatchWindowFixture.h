@@ -36,6 +36,8 @@ class MatchWindowFixture : public WindowFixture {
                 Frames(2);
         }
         Frames(2);
+        // Also learns the output's size, which placing the pointer needs.
+        Capture();
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i)
@@ -53,6 +55,29 @@ class MatchWindowFixture : public WindowFixture {
         const float sx = static_cast<float>(width) / engine.screen.width;
         const float sy = static_cast<float>(height) / engine.screen.height;
         return {static_cast<int>(screen.x * sx), static_cast<int>(height - screen.y * sy)};
+    }
+    // The pointer over a cell's centre, or the primary button going down or up there; each
+    // reaches the game on the next frame.
+    void Pointer(Uint32 type, BoardPoint p) {
+        const auto [x, y] = PixelOf(p);
+        SDL_Event e{};
+        e.type = type;
+        if (type == SDL_MOUSEMOTION) {
+            e.motion.x = x;
+            e.motion.y = y;
+        } else {
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.x = x;
+            e.button.y = y;
+        }
+        SDL_PushEvent(&e);
+    }
+    void Click(BoardPoint p) {
+        Pointer(SDL_MOUSEMOTION, p);
+        Pointer(SDL_MOUSEBUTTONDOWN, p);
+        Frames(1);
+        Pointer(SDL_MOUSEBUTTONUP, p);
+        Frames(1);
     }
     // Keeps the frame just captured under another name, to look at.
     void Keep(const std::string& name) {
