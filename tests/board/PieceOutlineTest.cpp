@@ -4,6 +4,8 @@
 #include "../match/MatchFixture.h"
 #include "PieceLooks.h"
 #include "board/CellBackdrop.h"
+#include "board/HighlightColors.h"
+#include "progress/PlaySettings.h"
 #include "support/ColorContrast.h"
 #include "support/ContrastOutline.h"
 
@@ -24,11 +26,16 @@ TEST_F(PieceOutlineTest, EveryPieceReadsOnEveryCellColourInBothWorlds) {
             const char* name;
             engine::Color color;
         };
-        const std::vector<Lit> colours = {{"resting", Constants::korrinBlue()},
-                                          {"move", Constants::korrinYellow()},
-                                          {"attack", Constants::korrinRed()},
-                                          {"purple attack", Constants::korrinPurple()},
-                                          {"selected", Constants::korrinGreen()}};
+        std::vector<Lit> colours = {{"resting", Constants::korrinBlue()}};
+        for (const bool colourBlind : {false, true}) {
+            PlaySettings::SetColorBlindPalette(colourBlind);
+            colours.push_back({colourBlind ? "safe move" : "move", HighlightColors::Move()});
+            colours.push_back({colourBlind ? "safe attack" : "attack", HighlightColors::Attack()});
+            colours.push_back(
+                {colourBlind ? "safe purple attack" : "purple attack", HighlightColors::Purple()});
+            colours.push_back(
+                {colourBlind ? "safe selected" : "selected", HighlightColors::Selected()});
+        }
         for (const Lit& lit : colours) {
             for (size_t i = 0; i < pieces.size(); ++i)
                 board()->CellAt(Spot(i))->SetColor(lit.color, 0);
