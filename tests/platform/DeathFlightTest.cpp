@@ -38,7 +38,7 @@ class DeathFlightTest : public MatchWindowFixture {
         std::vector<Extent> extents;
         int framesToGo = 0;
     };
-    // Strikes the Orc beside the lower Warrior of the first level (no captain, so the camera
+    // Strikes the Orc beside the upper Warrior of the first level (no captain, so the camera
     // stays still) and records every third frame until it has gone.
     Seen Strike() {
         StartLevel(1);
