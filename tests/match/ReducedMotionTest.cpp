@@ -2,13 +2,12 @@
 #include <vector>
 
 #include "MatchFixture.h"
-#include "app/cli/OutputFormat.h"
 #include "progress/PlaySettings.h"
 
 namespace {
 
-// Reduced motion stills the camera, the turns counter and the cells, and the game it plays
-// is the same game.
+// Reduced motion stills the camera, the turns counter and the cells. That it plays the same
+// game is shown by the scenarios level01-strike-full-motion and -reduced-motion.
 class ReducedMotionTest : public MatchFixture {
   protected:
     // How far a transform strays from where it stood over the next second and a half.
@@ -21,23 +20,6 @@ class ReducedMotionTest : public MatchFixture {
             most = std::max(most, std::abs(d.x) + std::abs(d.y));
         }
         return most;
-    }
-    // The first level played a little way: the upper Warrior stays and strikes the Orc to
-    // its right, the lower one moves and strikes at nothing, and the enemies answer.
-    std::vector<std::string> Play() {
-        Helpers::Seed(99);
-        StartLevel(1);
-        Click(4, 3);
-        Click(4, 3);
-        Click(5, 3);
-        Settle();
-        Click(4, 1);
-        Click(3, 1);
-        Click(3, 2);
-        Settle();
-        std::vector<std::string> seen = OutputFormat::BoardRows(*board());
-        seen.push_back("turns " + std::to_string(game()->movesRemaining));
-        return seen;
     }
 };
 
@@ -71,15 +53,6 @@ TEST_F(ReducedMotionTest, TheTurnsCounterAndAClickedCellHoldStillWithReducedMoti
         const float moved = Strays(game()->turnsTextMesh->transform());
         EXPECT_EQ(moved > 1, !reduced) << moved;
     }
-}
-
-TEST_F(ReducedMotionTest, TheSameMovesPlayTheSameGame) {
-    PlaySettings::SetReducedMotion(false);
-    const auto moving = Play();
-    PlaySettings::SetReducedMotion(true);
-    const auto still = Play();
-    EXPECT_EQ(still, moving);
-    EXPECT_NE(moving.back(), "turns 10") << "an enemy phase was played";
 }
 
 }  // namespace
