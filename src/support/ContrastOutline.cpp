@@ -28,62 +28,52 @@ ContrastOutline::Look ContrastOutline::Choose(engine::Color glyph, engine::Color
     return best;
 }
 
-void ContrastOutline::MakeRing(Ring& ring, float radius, int order) {
-    for (int i = 0; i < kCopies; ++i) {
-        const float angle = static_cast<float>(i) * 2 * 3.14159265f / kCopies;
-        ring[static_cast<size_t>(i)] =
-            MakeCopy("Outline", {radius * std::cos(angle), radius * std::sin(angle), 0}, order);
-    }
-}
-
-engine::SpriteRenderer* ContrastOutline::MakeCopy(const char* name, engine::Vec3 offset,
-                                                  int order) {
-    engine::GameObject* copy = gameObject().engine().CreateObject(name, &target->transform());
-    copy->transform().localPosition = offset;
-    auto* renderer = copy->AddComponent<engine::SpriteRenderer>();
-    renderer->size = target->size;
-    renderer->sortingLayer = target->sortingLayer;
-    renderer->sortingOrder = order;
-    copy->SetActive(false);
-    return renderer;
-}
-
 void ContrastOutline::Update() {
     engine::SpriteRenderer* sprite = target.get();
     if (!sprite || !backdrop) return;
     const engine::Color tint = sprite->color;
     const engine::Color under = backdrop();
-    if (painted_ && tint == lastTint_ && under == lastBackdrop_ &&
-        sprite->sprite.get() == lastSprite_) {
-        return;
-    }
+    const bool newPicture = sprite->sprite.get() != lastSprite_;
+    if (painted_ && !newPicture && tint == lastTint_ && under == lastBackdrop_) return;
     painted_ = true;
     lastSprite_ = sprite->sprite.get();
     lastTint_ = tint;
     lastBackdrop_ = under;
+    if (newPicture) {
+        // Rings of the old picture's shape are made again for the new one.
+        for (auto* ring : {&inner_, &outer_}) {
+            if (engine::SpriteRenderer* r = ring->get()) {
+                gameObject().engine().Destroy(&r->gameObject());
+                *ring = nullptr;
+            }
+        }
+    }
 
     look_ = sprite->sprite ? Choose(ColorContrast::Over(tint, under), under) : Look{};
-    Show(outer_, 2 * width, 2, look_.rings >= 2, look_.outer);
-    Show(inner_, width, 1, look_.rings >= 1, look_.inner);
-    // Only a see-through sprite shows what is under it.
-    const bool backed = look_.rings > 0 && tint.a < 1;
-    if (backed && !backing_) backing_ = MakeCopy("Backing", {0, 0, 0}, sprite->sortingOrder - 1);
-    if (engine::SpriteRenderer* backing = backing_.get()) {
-        backing->sprite = sprite->sprite;
-        backing->flipX = sprite->flipX;
-        backing->color = under;
-        if (backing->gameObject().activeSelf() != backed) backing->gameObject().SetActive(backed);
-    }
+    Show(outer_, 2, look_.rings >= 2, look_.outer);
+    Show(inner_, 1, look_.rings >= 1, look_.inner);
 }
 
-void ContrastOutline::Show(Ring& ring, float radius, int depth, bool shown, engine::Color color) {
-    if (shown && !ring[0]) MakeRing(ring, radius, target->sortingOrder - 1 - depth);
-    for (const auto& ref : ring) {
-        engine::SpriteRenderer* copy = ref.get();
-        if (!copy) continue;
-        copy->sprite = target->sprite;
-        copy->flipX = target->flipX;
-        copy->color = color;
-        if (copy->gameObject().activeSelf() != shown) copy->gameObject().SetActive(shown);
+void ContrastOutline::Show(engine::Ref<engine::SpriteRenderer>& ring, int depth, bool shown,
+                           engine::Color color) {
+    if (!ring && !shown) return;
+    if (!ring) {
+        const engine::Sprite& picture = *target->sprite;
+        // The ring's width in the picture's own texels.
+        const float texels = target->size.x > 0 ? width * picture.width / target->size.x : 0;
+        auto band = engine::Sprite::RingAround(picture, texels * static_cast<float>(depth - 1),
+                                               texels * static_cast<float>(depth));
+        engine::GameObject* object =
+            gameObject().engine().CreateObject("Outline", &target->transform());
+        auto* renderer = object->AddComponent<engine::SpriteRenderer>();
+        renderer->sprite = band;
+        renderer->size = {target->size.x * band->width / picture.width,
+                          target->size.y * band->height / picture.height};
+        renderer->sortingLayer = target->sortingLayer;
+        renderer->sortingOrder = target->sortingOrder - depth;
+        ring = renderer;
     }
+    ring->color = color;
+    ring->flipX = target->flipX;
+    if (ring->gameObject().activeSelf() != shown) ring->gameObject().SetActive(shown);
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
 // Rings a sprite with a light or a dark outline, one or two deep, whenever the sprite alone
-// would not stand out from what lies under it. The sprite keeps its own colour: a translucent
-// one is drawn over a copy of its shape in the backdrop's colour, so it looks as it would on
-// the backdrop itself. The look follows the sprite's colour and the backdrop every frame.
+// would not stand out from what lies under it. The sprite keeps its own colour and is seen
+// over its backdrop as before: a ring is a band around its shape, not a plate under it. The
+// look follows the sprite's colour and the backdrop every frame.
 class ContrastOutline : public engine::Component {
   public:
     // What a sprite on a backdrop needs: how many rings, their colours inside out, and the
@@ -40,17 +40,12 @@ class ContrastOutline : public engine::Component {
     const Look& look() const { return look_; }
 
   private:
-    static constexpr int kCopies = 8;
-    using Ring = std::array<engine::Ref<engine::SpriteRenderer>, kCopies>;
+    // Made the first time it is needed; `depth` 1 is the inner ring.
+    void Show(engine::Ref<engine::SpriteRenderer>& ring, int depth, bool shown,
+              engine::Color color);
 
-    // Rings are made the first time they are needed.
-    void Show(Ring& ring, float radius, int depth, bool shown, engine::Color color);
-    void MakeRing(Ring& ring, float radius, int order);
-    engine::SpriteRenderer* MakeCopy(const char* name, engine::Vec3 offset, int order);
-
-    Ring inner_;
-    Ring outer_;
-    engine::Ref<engine::SpriteRenderer> backing_;
+    engine::Ref<engine::SpriteRenderer> inner_;
+    engine::Ref<engine::SpriteRenderer> outer_;
     Look look_;
     bool painted_ = false;
     const engine::Sprite* lastSprite_ = nullptr;

@@ -28,31 +28,35 @@ class PieceContrastTest : public MatchWindowFixture {
         Capture();
     }
 
-    // The piece's rim, where it meets its cell, against the cell.
+    // The piece's edge, where it meets its cell, against the cell.
     double RimContrast(BoardPoint p) {
         const auto [cx, cy] = PixelOf(p);
         return RimContrast(cx, cy, 32, CellColour(cx, cy));
     }
-    // The median contrast against `bare` of the pixels within `half` of a centre that differ
-    // from it and lie within two pixels of it: the edge a picture shows on its ground.
+    // The edge a picture shows on its ground, against the ground `bare`: for each pixel of
+    // the picture next to a bare one, the most distinct pixel in the three the picture goes
+    // on inward from there; the median of those over the picture's whole edge. A ring a pixel
+    // or two wide counts as the edge it is; the blend of the outermost pixel does not.
     double RimContrast(int cx, int cy, int half, Rgb bare) {
         auto isBare = [&](int x, int y) { return Near(At(x, y), bare, 3); };
-        std::vector<double> rim;
+        std::vector<double> edge;
         for (int y = cy - half; y <= cy + half; ++y) {
             for (int x = cx - half; x <= cx + half; ++x) {
-                const double c = Contrast(At(x, y), bare);
-                if (c < 1.1) continue;
-                bool nearBare = false;
-                for (int dy = -2; dy <= 2 && !nearBare; ++dy) {
-                    for (int dx = -2; dx <= 2 && !nearBare; ++dx)
-                        nearBare = isBare(x + dx, y + dy);
+                if (isBare(x, y) || Contrast(At(x, y), bare) < 1.1) continue;
+                for (const auto& [dx, dy] :
+                     {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+                    if (!isBare(x - dx, y - dy)) continue;
+                    double most = 1;
+                    for (int k = 0; k < 3; ++k)
+                        most = std::max(most, Contrast(At(x + k * dx, y + k * dy), bare));
+                    edge.push_back(most);
+                    break;
                 }
-                if (nearBare) rim.push_back(c);
             }
         }
-        if (rim.empty()) return 1;
-        std::nth_element(rim.begin(), rim.begin() + rim.size() / 2, rim.end());
-        return rim[rim.size() / 2];
+        if (edge.empty()) return 1;
+        std::nth_element(edge.begin(), edge.begin() + edge.size() / 2, edge.end());
+        return edge[edge.size() / 2];
     }
     struct MarkSeen {
         double contrast = 1;  // its colour as drawn against the bare cell
