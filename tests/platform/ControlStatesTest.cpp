@@ -78,27 +78,32 @@ class ControlStatesTest : public WindowFixture {
 };
 
 TEST_F(ControlStatesTest, HoveredControlsAreFramedAndPressedFacesDarker) {
-    for (const Face& face : kFaces) {
-        SCOPED_TRACE(face.name);
-        engine::Button* button = Control<engine::Button>(face.name, face.color);
-        // The middle of the face, and its left edge.
-        Mouse(SDL_MOUSEMOTION, 100, 100);
-        const Rgb idle = Shot(600, 360), idleEdge = At(540, 360);
-        Mouse(SDL_MOUSEMOTION, 600, 360);
-        const Rgb hovered = Shot(600, 360), hoveredEdge = At(540, 360);
-        Mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
-        const Rgb pressed = Shot(600, 360), pressedEdge = At(540, 360);
-        Mouse(SDL_MOUSEBUTTONUP, 600, 360);
-        const Rgb released = Shot(600, 360);
-        EXPECT_TRUE(Near(released, hovered, 1)) << "hovered again once let go " << released;
+    for (const bool toggle : {false, true}) {
+        for (const Face& face : kFaces) {
+            SCOPED_TRACE(std::string(toggle ? "toggle" : "button") + " on a " + face.name);
+            engine::UiItem* control =
+                toggle
+                    ? static_cast<engine::UiItem*>(Control<engine::Toggle>(face.name, face.color))
+                    : Control<engine::Button>(face.name, face.color);
+            // The middle of the face, and its left edge.
+            Mouse(SDL_MOUSEMOTION, 100, 100);
+            const Rgb idle = Shot(600, 360), idleEdge = At(540, 360);
+            Mouse(SDL_MOUSEMOTION, 600, 360);
+            const Rgb hovered = Shot(600, 360), hoveredEdge = At(540, 360);
+            Mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
+            const Rgb pressed = Shot(600, 360), pressedEdge = At(540, 360);
+            Mouse(SDL_MOUSEBUTTONUP, 600, 360);
+            const Rgb released = Shot(600, 360);
+            EXPECT_TRUE(Near(released, hovered, 1)) << "hovered again once let go " << released;
 
-        EXPECT_TRUE(Near(hovered, idle, 1)) << "the face itself stays " << hovered;
-        EXPECT_GE(Contrast(hoveredEdge, idleEdge), 3.0) << hoveredEdge << " " << idleEdge;
-        EXPECT_GE(Contrast(pressedEdge, idleEdge), 3.0) << "still framed " << pressedEdge;
-        EXPECT_LT(Luminance(pressed), Luminance(idle)) << pressed << " " << idle;
-        // Small enough a step that the state does not shout, large enough to be seen.
-        EXPECT_GE(Contrast(pressed, idle), 1.25) << pressed << " " << idle;
-        engine.DestroyImmediate(&button->gameObject());
+            EXPECT_TRUE(Near(hovered, idle, 1)) << "the face itself stays " << hovered;
+            EXPECT_GE(Contrast(hoveredEdge, idleEdge), 3.0) << hoveredEdge << " " << idleEdge;
+            EXPECT_GE(Contrast(pressedEdge, idleEdge), 3.0) << "still framed " << pressedEdge;
+            EXPECT_LT(Luminance(pressed), Luminance(idle)) << pressed << " " << idle;
+            // Small enough a step that the state does not shout, large enough to be seen.
+            EXPECT_GE(Contrast(pressed, idle), 1.25) << pressed << " " << idle;
+            engine.DestroyImmediate(&control->gameObject());
+        }
     }
 }
 
