@@ -55,4 +55,20 @@ TEST_F(ReducedMotionTest, TheTurnsCounterAndAClickedCellHoldStillWithReducedMoti
     }
 }
 
+TEST_F(ReducedMotionTest, TheCellsWaitInPlaceOfFlyingIn) {
+    for (const bool reduced : {false, true}) {
+        SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+        PlaySettings::SetReducedMotion(reduced);
+        MatchStart::Begin(engine, MatchSettings::ForLevel(1));
+        Frames(2);
+        int away = 0;
+        for (BoardPoint p : board()->grid.Points()) {
+            const KorrinCell* cell = board()->CellAt(p);
+            const engine::Vec3 d = cell->transform().localPosition - cell->finalPos;
+            away += std::abs(d.x) + std::abs(d.y) > 1;
+        }
+        EXPECT_EQ(away > 0, !reduced) << away;
+    }
+}
+
 }  // namespace
