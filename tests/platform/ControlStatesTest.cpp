@@ -133,6 +133,7 @@ TEST_F(ControlStatesTest, TheGamesButtonsKeepTheirLabelsReadableInEveryState) {
 
     for (const Seen& seen : {idle, hovered, pressed}) {
         SCOPED_TRACE(seen.state);
+        RecordProperty(std::string(seen.state) + " label", std::to_string(seen.label));
         EXPECT_GE(seen.label, 4.5) << "on " << seen.face;
     }
     EXPECT_GE(Contrast(hovered.edge, idle.edge), 3.0) << hovered.edge << " " << idle.edge;
