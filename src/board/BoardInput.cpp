@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "board/Enemy.h"
+#include "board/HighlightColors.h"
 #include "board/KorrinCell.h"
 #include "board/KorrinGridBehaviour.h"
 #include "engine/Engine.h"
@@ -161,7 +162,7 @@ void Board::LeftClick() {
     Attacker* a = attacker();
     if (!a) return;
     const engine::Color c =
-        a->IsPurple() ? Constants::korrinPurple() * 1.2f : Constants::korrinRed();
+        a->IsPurple() ? HighlightColors::Purple() * 1.2f : HighlightColors::Attack();
     for (const auto& icon : icons) {
         if (icon) icon->color = c;
     }
@@ -171,7 +172,7 @@ void Board::LeftClickHold() {
     Attacker* a = attacker();
     if (!a) return;
     const engine::Color c =
-        a->IsPurple() ? Constants::korrinPurple() * 1.5f : Constants::korrinRed() * 2.0f;
+        a->IsPurple() ? HighlightColors::Purple() * 1.5f : HighlightColors::Attack() * 2.0f;
     for (const auto& icon : icons) {
         if (icon) icon->color = c;
     }
@@ -225,7 +226,7 @@ void Board::ShowHoldPreview(const std::vector<BoardPoint>& points) {
     for (BoardPoint q : points) {
         KorrinCell* c = grid.At(q);
         if (!c) continue;
-        if (auto* icon = CreateIcon(c)) icon->color = Constants::korrinPurple();
+        if (auto* icon = CreateIcon(c)) icon->color = HighlightColors::Purple();
         iconCells.push_back(c);
     }
 }
@@ -237,7 +238,7 @@ void Board::ShowEnemyAttackIcons(BoardPoint p) {
     if (!enemy) return;
     for (BoardPoint q : enemy->GetEnemyAttacks()) {
         if (!Contains(q)) continue;
-        if (auto* icon = CreateIcon(grid.At(q))) icon->color = Constants::korrinRed();
+        if (auto* icon = CreateIcon(grid.At(q))) icon->color = HighlightColors::Attack();
     }
 }
 
@@ -249,7 +250,7 @@ void Board::ShowAttackIcons(Attacker* a, BoardPoint p) {
         KorrinCell* c = grid.At(q);
         auto* icon = CreateIcon(c);
         iconCells.push_back(c);
-        if (icon && a->IsPurple()) icon->color = Constants::korrinPurple();
+        if (icon && a->IsPurple()) icon->color = HighlightColors::Purple();
         if (striker) striker->MarkStrike(*this, *c);
     }
 }
@@ -276,7 +277,7 @@ void Board::HighlightMoves(Actor* a) {
     highlightedPoints = a->GetMoves();
     std::erase_if(highlightedPoints, [this](BoardPoint p) { return !Contains(p); });
     for (BoardPoint p : highlightedPoints)
-        grid.At(p)->SetColor(Constants::korrinYellow(), 0);
+        grid.At(p)->SetColor(HighlightColors::Move(), 0);
     a->MarkMoves(*this);
 }
 
@@ -297,8 +298,8 @@ bool Board::HighlightAttacks(Actor* a) {
     std::erase_if(attackPoints, [this](BoardPoint p) { return !Contains(p); });
     for (BoardPoint p : attackPoints) {
         KorrinCell* c = grid.At(p);
-        c->SetColor(Constants::korrinRed(), 0);
-        if (asAttacker->IsPurple()) c->SetColor(Constants::korrinPurple(), 0);
+        c->SetColor(HighlightColors::Attack(), 0);
+        if (asAttacker->IsPurple()) c->SetColor(HighlightColors::Purple(), 0);
     }
     return !attackPoints.empty();
 }

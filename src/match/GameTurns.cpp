@@ -113,7 +113,8 @@ void Game::EndTurn() {
         for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t))
             tween->Complete();
         const float strength = static_cast<float>(std::max(20 - movesRemaining, 5));
-        engine::DOShakePosition(t, 1, strength, 10, 90, false)->SetUpdate(true);
+        if (!PlaySettings::ReducedMotion())
+            engine::DOShakePosition(t, 1, strength, 10, 90, false)->SetUpdate(true);
     }
     UpdateScoreText();
     if (movesRemaining == 0) {

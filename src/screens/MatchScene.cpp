@@ -1,7 +1,9 @@
 #include "screens/MatchScene.h"
 
 #include "board/Board.h"
+#include "board/BoardMarks.h"
 #include "board/Constants.h"
+#include "board/MarkShapes.h"
 #include "engine/render/Camera.h"
 #include "match/EnemyPhaseView.h"
 #include "match/Game.h"
@@ -13,6 +15,7 @@
 #include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
+#include "support/ContrastOutline.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
@@ -27,14 +30,10 @@ constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
 constexpr float kPanelX = 400;
 constexpr float kBoardSpan = Board::CELL_SIZE * 1.1f * Board::width;
 
+// The keyboard cursor frames its cell, as the pointer's cell is framed.
 engine::GameObject* Cursor(engine::Engine& e) {
-    engine::GameObject* cursor = e.CreateObject("cursor");
-    auto* renderer = cursor->AddComponent<engine::SpriteRenderer>();
-    renderer->fillWhenNoSprite = true;
-    renderer->size = {Board::CELL_SIZE + 6, Board::CELL_SIZE + 6};
-    renderer->color = {1, 1, 1, 0.28f};
-    renderer->sortingLayer = "Icons";
-    renderer->sortingOrder = -1;
+    engine::GameObject* cursor = MarkShapes::Frame(e, "cursor", Board::CELL_SIZE / 2 + 4, 3,
+                                                   {ContrastOutline::LIGHT, "Board", 2});
     cursor->transform().SetPosition(Constants::FAR_POS);
     return cursor;
 }
@@ -92,6 +91,7 @@ void MatchScene::Build(engine::Engine& e) {
     Board* board = boardObject->AddComponent<Board>();
     board->unitsTransform = &boardObject->transform();
     board->cursor = Cursor(e);
+    boardObject->AddComponent<BoardMarks>();
 
     // Made inactive so its fields are set before it wakes and subscribes to its buttons.
     engine::GameObject* gameObject = e.CreateObject("Game");

@@ -11,6 +11,8 @@
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
 #include "screens/VictoryScreen.h"
+#include "support/ColorContrast.h"
+#include "support/ContrastOutline.h"
 #include "support/PopupManager.h"
 #include "support/PopupOneButton.h"
 #include "support/PopupTwoButtons.h"
@@ -144,6 +146,11 @@ GameObject* BuildVictoryScreen(Engine& e) {
     sprite->sortingLayer = POPUP_LAYER;
     sprite->sortingOrder = 3;
     victory->victorySpriteRenderer = sprite;
+    // The crown and the skull keep their tints, ringed where those fade into the panel.
+    auto* outline = sprite->gameObject().AddComponent<ContrastOutline>();
+    outline->target = sprite;
+    outline->width = 3;
+    outline->backdrop = [] { return ColorContrast::Over(kPanel, engine::Color::Black()); };
     popup->mainText = AddText(e, "mainText", "", {0, 55, 0}, 28, t, kPopupText, 820);
     victory->rankUpText = AddText(e, "rankUpText", "Rank up!", {0, -5, 0}, 32, t);
     victory->rewardText = AddText(e, "rewardText", "", {0, -60, 0}, 24, t, kPopupText, 820);
