@@ -136,7 +136,10 @@ TEST_F(ThreatScreenshotTest, AThreatenedUnitCarriesADangerMarkThatReadsOnCellAnd
         const Rgb bare = Shot(c.safe, kBadgeCore);
         const Rgb cell = Shot(c.safe, {26, 26, 0});
         const Rgb piece = c.lightPieces ? Lightest(c.safe) : Ink(c.safe);
-        EXPECT_GE(Contrast(core, bare), 3) << core << " where an unthreatened unit shows " << bare;
+        // What shows there without the mark may be the piece's outline: the rim or the
+        // middle must part the mark from it.
+        EXPECT_GE(std::max(Contrast(core, bare), Contrast(rim, bare)), 3)
+            << core << " " << rim << " where an unthreatened unit shows " << bare;
         EXPECT_GE(Contrast(core, cell), 3) << core << " on the cell " << cell;
         // Its rim parts it from a light piece, its middle from a dark one.
         EXPECT_GE(std::max(Contrast(core, piece), Contrast(rim, piece)), 3)
