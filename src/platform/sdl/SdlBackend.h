@@ -53,6 +53,7 @@ class SdlBackend : public engine::Backend {
     // Full screen picks the display's closest mode; a window that would not fit the display
     // is shrunk to fit, with a warning.
     void SetWindowMode(const engine::WindowMode& mode) override;
+    void SetClipboardText(const std::string& text) override;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
