@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "board/FloorPlan.h"
+#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/TextMesh.h"
@@ -70,6 +71,8 @@ class Game : public Singleton<Game> {
     std::vector<engine::Ref<Actor>> enemiesToMove;
     std::vector<engine::Ref<Actor>> preMoveActors;
     std::vector<engine::Ref<CellTerrain>> cellTerrainToCheck;
+    // Every enemy has had its move: the enemy phase is over.
+    engine::Event<> enemyPhaseOver;
 
     // The settings of the match being played.
     static MatchSettings& settings() { return MatchSettings::Current(); }

@@ -197,6 +197,7 @@ void Game::MoveEnemy(Actor& actor) {
 }
 
 void Game::EnemyTurnOver() {
+    enemyPhaseOver.Invoke();
     UpdateInventory();
     if (playerUnitInventory.empty()) {
         GameOver("All your torvane have fallen in battle.", false);
