@@ -3,6 +3,7 @@
 #include "match/GameTemplates.h"
 #include "match/GenerationValues.h"
 #include "match/LevelObject.h"
+#include "match/MatchReplays.h"
 #include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
@@ -26,7 +27,11 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     Arrow::RegisterTemplate(e.resources);
     LevelObject::RegisterTemplate(e.resources);
     ScreenTemplates::Register(e.resources);
-    e.RegisterScene("game", MatchScene::Build);
+    e.RegisterScene("game", [](engine::Engine& engine) {
+        // First, before anything of the scene draws a random number or reads the store.
+        MatchReplays::SceneStarting(engine);
+        MatchScene::Build(engine);
+    });
     e.RegisterScene("mainmenu", MainMenuScene::Build);
     e.RegisterScene(Loader::SCENE_NAME, Loader::BuildScene);
     ErrorHandler::Instance();
