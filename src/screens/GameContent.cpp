@@ -8,6 +8,7 @@
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/SeedLabel.h"
 #include "support/ErrorHandler.h"
 #include "support/Sound.h"
 #include "support/SoundBank.h"
@@ -31,6 +32,7 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
         // First, before anything of the scene draws a random number or reads the store.
         MatchReplays::SceneStarting(engine);
         MatchScene::Build(engine);
+        SeedLabel::Build(engine);
     });
     e.RegisterScene("mainmenu", MainMenuScene::Build);
     e.RegisterScene(Loader::SCENE_NAME, Loader::BuildScene);
