@@ -4,15 +4,17 @@
 #include "support/UiFactory.h"
 
 namespace {
-constexpr engine::Vec3 kTextAt{-540, 338, 0};
-constexpr engine::Vec3 kButtonAt{-360, 338, 0};
-constexpr engine::Vec2 kButtonSize{76, 28};
+// The bottom left corner, above the version: out of the board's and the rank's way.
+constexpr engine::Vec3 kTextAt{-628, -312, 0};
+constexpr engine::Vec3 kButtonAt{-590, -276, 0};
+constexpr engine::Vec2 kButtonSize{76, 26};
 constexpr float kFontSize = 17;
 }  // namespace
 
 SeedLabel* SeedLabel::Build(engine::Engine& e) {
     auto* label = e.CreateObject("seedLabel")->AddComponent<SeedLabel>();
     label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize);
+    label->seedText->alignment = engine::TextAlignment::Left;
     label->seedCopyButton = UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize);
     if (auto* text = label->seedCopyButton->gameObject().transform().children().front()) {
         if (auto* mesh = text->gameObject().GetComponent<engine::TextMesh>()) {
