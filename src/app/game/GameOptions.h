@@ -19,6 +19,8 @@ struct GameOptions {
     std::optional<std::string> newsHost;
     // The store page the main menu links to; none: the built-in address.
     std::optional<std::string> storePage;
+    // A recorded match to play in the window.
+    std::optional<std::filesystem::path> replay;
 };
 
 // Parses argv; on --help or an error it prints and sets exitCode.
