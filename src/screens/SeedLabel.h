@@ -8,8 +8,8 @@
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 
-// The match's seed, small in the top left corner of the match screen, and a button beside
-// it that copies the seed to the clipboard; the key C copies it too. A player who shares the
+// The match's seed, small in the bottom left corner of the match screen, and a button by it
+// that copies the seed to the clipboard; the key C copies it too. A player who shares the
 // seed shares the match: `torvane --seed N` starts it again.
 class SeedLabel : public engine::Component {
   public:
