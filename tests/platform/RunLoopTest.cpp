@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/Engine.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "platform/sdl/RunLoop.h"
-
-#include <vector>
 
 namespace {
 
