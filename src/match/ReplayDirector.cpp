@@ -1,5 +1,7 @@
 #include "match/ReplayDirector.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "engine/Engine.h"
@@ -13,11 +15,11 @@
 
 namespace {
 
-int IntIn(const engine::Prefs::Values& values, const std::string& key) {
+// A count as the store holds it; none yet is none at all.
+int CountIn(const engine::Prefs::Values& values, const std::string& key) {
     const auto it = values.find(key);
-    if (it == values.end()) return -1;
-    const int* value = std::get_if<int>(&it->second);
-    return value ? *value : -1;
+    const int* value = it == values.end() ? nullptr : std::get_if<int>(&it->second);
+    return value ? std::max(*value, 0) : 0;
 }
 
 bool IsError(engine::LogType type) {
@@ -90,9 +92,9 @@ MatchRecording ReplayDirector::RecordingSoFar(engine::Engine& e) {
     r.end.store = MatchHash::Store(now);
     const auto& start = r.opening.store;
     const MatchSettings& s = r.opening.settings;
-    r.won = s.RankedMatch() && IntIn(now, "numWins") > IntIn(start, "numWins");
+    r.won = s.RankedMatch() && CountIn(now, "numWins") > CountIn(start, "numWins");
     const std::string best = RankLadder::EndlessFloorKey(s.timed, s.darkWorld);
-    r.bestFloor = s.gameMode == GameMode::Endless && IntIn(now, best) > IntIn(start, best);
+    r.bestFloor = s.gameMode == GameMode::Endless && CountIn(now, best) > CountIn(start, best);
     std::lock_guard lock(errorMutex_);
     r.error = firstError_;
     return r;
