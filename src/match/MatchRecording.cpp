@@ -323,7 +323,8 @@ class Reader {
             if (!shakes) return "the shakes line is: shakes N";
             o.shakes = *shakes;
         } else if (what == "feed") {
-            if (!engine::InputLog::ReadEvents(line.substr(4), o.feed)) {
+            // No words: nothing held, and the pointer where a new feed has it.
+            if (words.size() > 1 && !engine::InputLog::ReadEvents(line.substr(4), o.feed)) {
                 return "the feed line cannot be read";
             }
         } else if (what == "inputs") {
