@@ -49,17 +49,19 @@ int ReplayViewer::Steps(engine::Engine& e, int due) {
     // Until the match scene is up, the frames run as they come.
     if (!player) return due;
     if (player->parting()) {
-        End(e, "This replay parts from its recording at turn " +
-                   std::to_string(player->parting()->mark + 1) +
-                   ": the game no longer follows it. Play on from here; nothing is saved.");
+        const std::string turn = std::to_string(player->parting()->mark + 1);
+        End(e, "Replay parted at turn " + turn + ": your turn",
+            "This replay parts from its recording at turn " + turn +
+                ": the game no longer follows it. Play on from here; nothing is saved.");
         return due;
     }
     if (MatchReplays::PlayedToTheEnd()) {
         const std::string problem = MatchReplays::FinishPlayback(e);
-        End(e, (problem.empty()
-                    ? "The replay is over."
-                    : "The replay is over, but it does not end as recorded (" + problem + ").") +
-                   std::string(" Play on from here; nothing is saved."));
+        End(e, "Replay over: your turn",
+            (problem.empty()
+                 ? "The replay is over."
+                 : "The replay is over, but it does not end as recorded (" + problem + ").") +
+                std::string(" Play on from here; nothing is saved."));
         return due;
     }
     int frames = pace_.Frames(e.inputFeed, due, player->FramesToNextMark());
@@ -68,13 +70,14 @@ int ReplayViewer::Steps(engine::Engine& e, int due) {
     return frames;
 }
 
-void ReplayViewer::End(engine::Engine& e, const std::string& text) {
+void ReplayViewer::End(engine::Engine& e, const std::string& status, const std::string& text) {
     MatchReplays::StopPlaying(e);
     ended_ = true;
     pace_.Stop();
-    ending_ = "Replay over: your turn";
+    ending_ = status;
     if (statusText_) statusText_->text = ending_;
-    if (e.activeScene() == "game") {
-        PopupManager::Instance()->ShowPopupOneButton(text, nullptr, true, "PopupOneButton");
-    }
+    // Over a popup of the match's own, the line at the top says it.
+    if (e.activeScene() != "game") return;
+    PopupManager* popups = PopupManager::Instance();
+    if (!popups->HasOpenPopup()) popups->ShowPopupOneButton(text, nullptr, true);
 }

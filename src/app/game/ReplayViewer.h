@@ -29,7 +29,7 @@ class ReplayViewer {
     std::string status() const;
 
   private:
-    void End(engine::Engine& e, const std::string& text);
+    void End(engine::Engine& e, const std::string& status, const std::string& text);
 
     engine::PlaybackPace pace_;
     engine::Ref<engine::TextMesh> statusText_;
