@@ -234,6 +234,13 @@ const std::vector<Case>& Cases() {
                  p.Act();
              p.Run("press resetButton\nbutton 1\n");
          }},
+        {"ranked light: the program quits in the middle of the match",
+         [](Driver& p, GameSession&) {
+             p.Run("seed 13\nstart ranked light\nbutton 1\n");
+             for (int i = 0; i < 4; ++i)
+                 p.Act();
+             p.Run("quit\n");
+         }},
         {"ranked dark: a match lost, the next begun",
          [](Driver&, GameSession& s) {
              ScriptBot(s, 3).Play({true, ScriptBot::Mode::Ranked});
