@@ -35,7 +35,6 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
         }
     }
     const GameSession::Settings settings{.prefsFile = options.prefsFile,
-                                         .storeValues = {},
                                          .seed = options.seed,
                                          .assetDir = {},
                                          .newsHost = options.newsHost,
