@@ -1,6 +1,9 @@
 #include "match/MatchRecording.h"
 
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -114,12 +117,27 @@ std::string TipsLine(const std::optional<std::vector<int>>& tips) {
     return out + " " + list;
 }
 
+// A stored float, exactly: one that is not a number keeps its very bits, as the store does.
+std::string FloatText(float f) {
+    if (std::isfinite(f)) return engine::ExactText(f);
+    char bits[16];
+    std::snprintf(bits, sizeof bits, "bits:%08x", std::bit_cast<std::uint32_t>(f));
+    return bits;
+}
+
+std::optional<float> FloatOf(const std::string& text) {
+    if (!text.starts_with("bits:")) return engine::ReadFloat(text);
+    const auto bits = text.size() == 13 ? ReadInt<std::uint32_t>(text.substr(5), 16) : std::nullopt;
+    if (!bits) return std::nullopt;
+    return std::bit_cast<float>(*bits);
+}
+
 std::string PrefLine(const std::string& key, const engine::Prefs::Value& value) {
     if (const int* i = std::get_if<int>(&value)) {
         return "pref int " + Escaped(key) + " " + std::to_string(*i);
     }
     if (const float* f = std::get_if<float>(&value)) {
-        return "pref float " + Escaped(key) + " " + engine::ExactText(*f);
+        return "pref float " + Escaped(key) + " " + FloatText(*f);
     }
     return "pref string " + Escaped(key) + " " + Escaped(std::get<std::string>(value));
 }
@@ -245,7 +263,7 @@ std::string ParsePref(const std::vector<std::string>& words, engine::Prefs::Valu
     if (words[1] == "int") {
         if (const auto i = ReadInt<int>(words[3])) value = *i;
     } else if (words[1] == "float") {
-        if (const auto f = engine::ReadFloat(words[3])) value = *f;
+        if (const auto f = FloatOf(words[3])) value = *f;
     } else if (words[1] == "string") {
         if (const auto text = Unescaped(words[3])) value = *text;
     } else {

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <limits>
+
+#include "match/MatchHash.h"
 
 TEST(MatchRecordingTest, StoredValuesOfAnyShapeReadBackExactly) {
     MatchRecording r;
@@ -24,7 +27,9 @@ TEST(MatchRecordingTest, StoredValuesOfAnyShapeReadBackExactly) {
                        {"percent", std::string("100% \"sure\"")},
                        {"lines", std::string("a\nb\r\tc")},
                        {"volume", 0.1f},
-                       {"tiny", 1e-30f}};
+                       {"tiny", 1e-30f},
+                       {"nothing", std::bit_cast<float>(0x7FC01234u)},
+                       {"endless", -std::numeric_limits<float>::infinity()}};
     r.log.Add(4, engine::InputEvent::MouseButton(0, engine::InputEvent::Change::Release));
     r.log.AddMark(4, MatchRecording::TurnMark(1, 0xABCDEFull));
     r.end = {90, true, std::nullopt, 0x1234};
@@ -33,7 +38,9 @@ TEST(MatchRecordingTest, StoredValuesOfAnyShapeReadBackExactly) {
 
     MatchRecording read;
     ASSERT_EQ(MatchRecording::Parse(r.Text(), read), "");
-    EXPECT_EQ(read.opening.store, r.opening.store);
+    // Bit for bit, as the store's hash at the end reads them.
+    EXPECT_EQ(MatchHash::Store(read.opening.store), MatchHash::Store(r.opening.store));
+    EXPECT_EQ(read.opening.store.size(), r.opening.store.size());
     EXPECT_EQ(read.opening.seed, r.opening.seed);
     EXPECT_EQ(read.opening.clock.time, r.opening.clock.time);
     EXPECT_EQ(read.opening.clock.timeScale, r.opening.clock.timeScale);
