@@ -61,10 +61,6 @@ engine::InputPlayer* MatchReplays::player() {
     return state().player.get();
 }
 
-const MatchRecording* MatchReplays::playing() {
-    return state().player ? state().playing.get() : nullptr;
-}
-
 bool MatchReplays::PlayedToTheEnd() {
     const State& s = state();
     return s.player && s.player->frame() >= s.playing->end.frame;

@@ -41,10 +41,9 @@ class MatchReplays {
     static void Play(MatchRecording recording, Listener* listener = nullptr);
     // Playing or not, back to recording every match.
     static void Reset();
-    // The recording being played, once its match scene has started; none before or when
+    // The player of the recording, once its match scene has started; none before or when
     // not playing.
     static engine::InputPlayer* player();
-    static const MatchRecording* playing();
     // Whether playback has run the recording's last frame.
     static bool PlayedToTheEnd();
     // After the last frame (and the quit steps, when the recording quit): checks the board

@@ -40,7 +40,6 @@ class InputPlayer : public InputTap {
     const std::optional<Parting>& parting() const { return parting_; }
     // Frames from the one in progress to the recording's next mark; 0 when it has no more.
     std::int64_t FramesToNextMark() const;
-    const InputLog& log() const { return log_; }
 
   private:
     void CheckMarksUpTo(std::int64_t frame);
