@@ -1,6 +1,8 @@
 // Floor generation, a whole enemy phase, and one frame of the match scene during it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 #include "board/Actor.h"
 #include "board/Board.h"
 #include "engine/Engine.h"
@@ -124,6 +126,24 @@ BENCHMARK(BM_FrameDuringPlayerTurn)
     ->ArgName("overlay")
     ->Arg(0)
     ->Arg(1)
+// A frame of a match with the pointer gliding over the board, as a hand moves a mouse, with
+// the match recorded (1) or not (0): what recording costs a frame.
+void BM_FrameRecorded(benchmark::State& state) {
+    Match match(10);
+    if (state.range(0) == 0) match.e.inputTap = nullptr;
+    float angle = 0;
+    for (auto _ : state) {
+        angle += 0.05f;
+        match.e.inputFeed.SetPointer({505 + 260 * std::cos(angle), 360 + 260 * std::sin(angle)});
+        match.e.Step(1.0f / 60);
+    }
+}
+BENCHMARK(BM_FrameRecorded)
+    ->ArgName("recorded")
+    ->Arg(0)
+    ->Arg(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

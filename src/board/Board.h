@@ -110,6 +110,9 @@ class Board : public Singleton<Board> {
     bool Contains(BoardPoint p) const { return grid.Contains(p); }
     // The world position of a cell's centre on the finished board.
     engine::Vec3 CellWorldPosition(BoardPoint p) const;
+    // The point of the board under a pointer on the screen, as the board's input reads it
+    // (off the board too).
+    BoardPoint PointUnder(engine::Vec2 pointer) const;
 
     // Selection and the take-back.
     void Deselect(bool removePaladinIcons);
@@ -143,6 +146,7 @@ class Board : public Singleton<Board> {
     bool AttackerIsHelper() const;
 
   private:
+    engine::Vec3 WorldUnder(engine::Vec2 pointer) const;
     void BuildGrid();
     void AddPlayers();
     void ClearFloor();

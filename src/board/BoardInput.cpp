@@ -33,13 +33,7 @@ void Board::Update() {
     HandleKeyboardInput();
     if ((inputLocked && inputLocked()) || PopupOpen()) return;
 
-    const engine::Vec2 pointer = input.mousePosition();
-    const engine::Vec3 screen{pointer.x, pointer.y, 0};
-    engine::Camera* camera = engine::Camera::main();
-    worldPosition = camera ? camera->ScreenToWorldPoint(screen)
-                           : engine::Vec3{screen.x - e.screen.width / 2.0f,
-                                          screen.y - e.screen.height / 2.0f, 0};
-    worldPosition.z = 0;
+    worldPosition = WorldUnder(input.mousePosition());
     point = map->PositionToPoint(transform().InverseTransformPoint(worldPosition));
 
     if (input.GetMouseButton(0) || input.GetMouseButton(1)) {
@@ -69,6 +63,21 @@ void Board::Update() {
     if (input.GetMouseButton(0)) LeftClickHold();
     if (!(iconPoint == point) && !icons.empty() && !input.GetMouseButton(1)) RemoveIcons();
     if (input.GetMouseButtonUp(0) || input.GetButtonUp("Submit")) undoMayChange.Invoke();
+}
+
+engine::Vec3 Board::WorldUnder(engine::Vec2 pointer) const {
+    const engine::Engine& e = engine::Engine::Current();
+    const engine::Vec3 screen{pointer.x, pointer.y, 0};
+    const engine::Camera* camera = engine::Camera::main();
+    engine::Vec3 world = camera ? camera->ScreenToWorldPoint(screen)
+                                : engine::Vec3{screen.x - e.screen.width / 2.0f,
+                                               screen.y - e.screen.height / 2.0f, 0};
+    world.z = 0;
+    return world;
+}
+
+BoardPoint Board::PointUnder(engine::Vec2 pointer) const {
+    return map->PositionToPoint(transform().InverseTransformPoint(WorldUnder(pointer)));
 }
 
 void Board::HandleKeyboardInput() {

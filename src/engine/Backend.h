@@ -47,6 +47,8 @@ class Backend {
     // link (engine/Links.h) reaches the platform: anything else is refused with a warning in
     // the log, here, so that no backend can forget the check.
     bool OpenLink(const std::string& url);
+    // Puts the text on the system clipboard, for the player to paste elsewhere.
+    virtual void SetClipboardText(const std::string& text) = 0;
 
   protected:
     // Opens a link that has passed the check.

@@ -239,6 +239,11 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::Step(float realSeconds) {
+    Advance(realSeconds);
+    backend_->Present(*this);
+}
+
+void Engine::Advance(float realSeconds) {
     realSeconds = std::max(0.0f, realSeconds);
     time.realtimeSinceStartup += realSeconds;
     const float dt = std::min(realSeconds, time.maximumDeltaTime);
@@ -250,6 +255,7 @@ void Engine::Step(float realSeconds) {
     routines.BeginFrame(time);
 
     backend_->PollInput(*this, inputFeed);
+    if (inputTap) inputTap->BeforeInput(*this, inputFeed);
     input.BeginFrame(inputFeed);
     StartNewComponents();
     ui.Step(*this);
@@ -259,7 +265,6 @@ void Engine::Step(float realSeconds) {
     for (AudioSource* source : FindObjectsOfType<AudioSource>())
         source->Advance(dt);
     EndOfFrame();
-    backend_->Present(*this);
 }
 
 void Engine::Quit() {

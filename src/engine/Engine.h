@@ -18,6 +18,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/replay/InputTap.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UiInput.h"
 
@@ -117,6 +118,11 @@ class Engine {
     // One frame of realSeconds: input, Start, UI, Update, routines, tweens, end of frame,
     // drawing.
     void Step(float realSeconds);
+    // The same frame, not drawn: for a host that runs several frames before it draws.
+    void Advance(float realSeconds);
+
+    // Not owned: a recorder or player of input, or none. Detach it before it is destroyed.
+    InputTap* inputTap = nullptr;
 
     // Asks the host to stop; OnApplicationQuit runs for every component once.
     void Quit();

@@ -26,6 +26,12 @@ void InputFeed::SetVirtualButton(const std::string& name, bool down) {
     }
 }
 
+void InputFeed::ForgetTaps() {
+    tapped_[0] = tapped_[1] = false;
+    keyTaps_.clear();
+    virtualTaps_.clear();
+}
+
 void Input::Advance(std::set<std::string>& held, std::set<std::string>& down,
                     std::set<std::string>& up, const std::set<std::string>& now,
                     std::set<std::string>& taps) {

@@ -16,8 +16,22 @@ class InputFeed {
     void SetKey(const std::string& name, bool down);
     void SetVirtualButton(const std::string& name, bool down);
     void SetAxis(const std::string& name, float value) { axes_[name] = value; }
+    // Drops the presses waiting for the next frame, as that frame's start would.
+    void ForgetTaps();
+
+    // What the next frame will see, for a recorder.
+    Vec2 pointer() const { return pointer_; }
+    bool button(int button) const { return Valid(button) && buttons_[button]; }
+    bool buttonTapped(int button) const { return Valid(button) && tapped_[button]; }
+    const std::set<std::string>& keys() const { return keys_; }
+    const std::set<std::string>& keyTaps() const { return keyTaps_; }
+    const std::set<std::string>& virtualButtons() const { return virtualButtons_; }
+    const std::set<std::string>& virtualTaps() const { return virtualTaps_; }
+    const std::map<std::string, float>& axes() const { return axes_; }
 
   private:
+    static bool Valid(int button) { return button == 0 || button == 1; }
+
     friend class Input;
     Vec2 pointer_;
     bool buttons_[2] = {false, false};

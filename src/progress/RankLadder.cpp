@@ -144,9 +144,13 @@ void RankLadder::LoadLadder(GameMode mode, bool darkWorld, int practiceRank) {
     }
 }
 
+const char* RankLadder::EndlessFloorKey(bool timed, bool darkWorld) {
+    return timed ? (darkWorld ? "dHighestTimedEndlessFloor" : "highestTimedEndlessFloor")
+                 : (darkWorld ? "dHighestEndlessFloor" : "highestEndlessFloor");
+}
+
 void RankLadder::SaveEndless(bool timed, bool darkWorld, int floor) {
-    const char* key = timed ? (darkWorld ? "dHighestTimedEndlessFloor" : "highestTimedEndlessFloor")
-                            : (darkWorld ? "dHighestEndlessFloor" : "highestEndlessFloor");
+    const char* key = EndlessFloorKey(timed, darkWorld);
     const int best = SaveManager::GetInt(key);
     SaveManager::SetInt(key, std::max(floor, best));
 }

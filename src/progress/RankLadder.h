@@ -42,6 +42,8 @@ class RankLadder {
     void SaveLadder(GameMode mode, bool darkWorld) const;
     void LoadLadder(GameMode mode, bool darkWorld, int practiceRank);
     static void SaveEndless(bool timed, bool darkWorld, int floor);
+    // The stored key of the best endless floor of a world, timed or not.
+    static const char* EndlessFloorKey(bool timed, bool darkWorld);
     static void ResetRank(bool darkWorld);
 
     static void IncrementStat(StatType type);

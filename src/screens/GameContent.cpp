@@ -3,10 +3,12 @@
 #include "match/GameTemplates.h"
 #include "match/GenerationValues.h"
 #include "match/LevelObject.h"
+#include "match/MatchReplays.h"
 #include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/SeedLabel.h"
 #include "support/ErrorHandler.h"
 #include "support/Sound.h"
 #include "support/SoundBank.h"
@@ -26,7 +28,12 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     Arrow::RegisterTemplate(e.resources);
     LevelObject::RegisterTemplate(e.resources);
     ScreenTemplates::Register(e.resources);
-    e.RegisterScene("game", MatchScene::Build);
+    e.RegisterScene("game", [](engine::Engine& engine) {
+        // First, before anything of the scene draws a random number or reads the store.
+        MatchReplays::SceneStarting(engine);
+        MatchScene::Build(engine);
+        SeedLabel::Build(engine);
+    });
     e.RegisterScene("mainmenu", MainMenuScene::Build);
     e.RegisterScene(Loader::SCENE_NAME, Loader::BuildScene);
     ErrorHandler::Instance();

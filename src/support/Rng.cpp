@@ -22,6 +22,8 @@ void Rng::Seed(std::uint64_t seed) {
     const std::uint64_t initState = SplitMix64(mix);
     const std::uint64_t initSequence = SplitMix64(mix);
     SeedStream(initState, initSequence);
+    seed_ = seed;
+    drawn_ = false;
 }
 
 void Rng::SeedStream(std::uint64_t initState, std::uint64_t initSequence) {
@@ -31,6 +33,12 @@ void Rng::SeedStream(std::uint64_t initState, std::uint64_t initSequence) {
     NextUInt();
     state_ += initState;
     NextUInt();
+    seed_.reset();
+}
+
+std::optional<std::uint64_t> Rng::freshSeed() const {
+    if (drawn_) return std::nullopt;
+    return seed_;
 }
 
 std::uint64_t Rng::ClockSeed() {
@@ -49,6 +57,7 @@ void Rng::EnsureSeeded() {
 
 std::uint32_t Rng::NextUInt() {
     EnsureSeeded();
+    drawn_ = true;
     const std::uint64_t old = state_;
     state_ = old * kMultiplier + increment_;
     const auto xorShifted = static_cast<std::uint32_t>(((old >> 18u) ^ old) >> 27u);

@@ -128,6 +128,23 @@ TEST(GameOptionsTest, HelpEndsWellAndOtherMistakesWithTwo) {
     }
 }
 
+TEST(GameOptionsTest, AReplayPlaysAloneWithoutAMatchOrASeedOfItsOwn) {
+    const Parsed replay = Parse({"--replay", "match.replay", "--windowed"});
+    ASSERT_TRUE(replay.options);
+    EXPECT_EQ(replay.options->replay, "match.replay");
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--replay", "m.replay", "--level", "3"},
+                                               {"--replay", "m.replay", "--ranked", "dark"},
+                                               {"--replay", "m.replay", "--seed", "4"},
+                                               {"--replay"}}) {
+        SCOPED_TRACE(args.back());
+        const Parsed p = Parse(args);
+        EXPECT_FALSE(p.options);
+        EXPECT_EQ(p.exitCode, 2);
+        EXPECT_NE(p.err, "");
+    }
+}
+
 TEST(DataDirCheckTest, AMissingFolderIsMadeAndAFileInTheWayIsRefused) {
     namespace fs = std::filesystem;
     const fs::path root =

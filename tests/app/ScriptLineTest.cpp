@@ -105,6 +105,24 @@ TEST(CliOptionsTest, ReadsPrefsSeedAndScript) {
     EXPECT_FALSE(CliOptions::Parse({"run.txt"}).fast);
 }
 
+TEST(CliOptionsTest, ReadsARecordingToMakeOrToPlay) {
+    const CliOptions record = CliOptions::Parse({"--record", "last.replay", "run.txt"});
+    EXPECT_EQ(record.recordFile, "last.replay");
+    EXPECT_EQ(record.script, "run.txt");
+    const CliOptions replay = CliOptions::Parse({"--replay", "last.replay", "--prefs", "p.json"});
+    EXPECT_EQ(replay.replayFile, "last.replay");
+    EXPECT_EQ(replay.prefsFile, "p.json");
+    EXPECT_FALSE(replay.script);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--record"},
+                                               {"--replay"},
+                                               {"--replay", "a.replay", "run.txt"},
+                                               {"--replay", "a.replay", "--seed", "3"},
+                                               {"--replay", "a.replay", "--record", "b.replay"}}) {
+        EXPECT_THROW(CliOptions::Parse(args), CommandError) << args.size();
+    }
+}
+
 TEST(CliOptionsTest, RejectsWhatItCannotUse) {
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{"--seed"},

@@ -38,6 +38,12 @@ TEST(InputMapping, KeysNameThemselvesPressButtonsAndPushAxes) {
         {SDLK_F10, "F10", "", "", 0},
         {SDLK_F1, "F1", "", "", 0},
         {SDLK_7, "7", "", "", 0},
+        {SDLK_SPACE, "Space", "", "", 0},
+        {SDLK_PLUS, "Plus", "", "", 0},
+        {SDLK_EQUALS, "Plus", "", "", 0},
+        {SDLK_KP_PLUS, "Plus", "", "", 0},
+        {SDLK_MINUS, "Minus", "", "", 0},
+        {SDLK_KP_MINUS, "Minus", "", "", 0},
         {SDLK_LSHIFT, "", "", "", 0},
     };
     for (const KeyCase& c : cases) {

@@ -6,6 +6,8 @@
 #include "app/cli/CliOptions.h"
 #include "app/cli/CommandError.h"
 #include "app/cli/GameSession.h"
+#include "app/cli/LastRecording.h"
+#include "app/cli/ReplayRunner.h"
 #include "app/cli/ScriptRunner.h"
 
 int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
@@ -21,6 +23,9 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
         out << CliOptions::USAGE << '\n';
         return ScriptRunner::EXIT_OK;
     }
+    if (options.replayFile) {
+        return ReplayRunner::Run(*options.replayFile, options.prefsFile, options.fast, out, err);
+    }
     std::ifstream file;
     if (options.script) {
         file.open(*options.script);
@@ -34,6 +39,9 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
                                          .assetDir = {},
                                          .newsHost = options.newsHost,
                                          .fast = options.fast};
+    // Every match is recorded; only --record keeps one.
+    std::optional<LastRecording> last;
+    if (options.recordFile) last.emplace();
     std::unique_ptr<GameSession> session;
     try {
         session = std::make_unique<GameSession>(settings);
@@ -41,6 +49,16 @@ int CliApp::Run(const std::vector<std::string>& args, std::istream& in, std::ost
         err << "error: " << error.what() << '\n';
         return ScriptRunner::EXIT_BAD_LINE;
     }
-    ScriptRunner runner(*session, out, err);
-    return runner.Run(options.script ? static_cast<std::istream&>(file) : in);
+    int status = ScriptRunner(*session, out, err)
+                     .Run(options.script ? static_cast<std::istream&>(file) : in);
+    // The match on screen ends with its scene, as the session goes.
+    session.reset();
+    if (options.recordFile) {
+        std::string error;
+        if (!last->WriteTo(*options.recordFile, error)) {
+            err << "error: --record: " << error << '\n';
+            status = ScriptRunner::EXIT_BAD_LINE;
+        }
+    }
+    return status;
 }

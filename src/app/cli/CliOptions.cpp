@@ -23,6 +23,12 @@ CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
             options.newsHost = args[++i];
         } else if (arg == "--fast") {
             options.fast = true;
+        } else if (arg == "--record") {
+            if (last) throw CommandError("--record needs a file");
+            options.recordFile = args[++i];
+        } else if (arg == "--replay") {
+            if (last) throw CommandError("--replay needs a file");
+            options.replayFile = args[++i];
         } else if (arg.size() > 1 && arg.front() == '-') {
             throw CommandError("unknown option " + arg);
         } else if (options.script) {
@@ -30,6 +36,11 @@ CliOptions CliOptions::Parse(const std::vector<std::string>& args) {
         } else {
             options.script = arg;
         }
+    }
+    if (options.replayFile &&
+        (options.script || options.seed || options.recordFile || options.newsHost)) {
+        throw CommandError(
+            "--replay plays a recording: no script, --seed, --record or --news-host");
     }
     return options;
 }

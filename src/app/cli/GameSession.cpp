@@ -14,8 +14,13 @@
 
 namespace {
 
-std::unique_ptr<engine::Prefs> OpenStore(const std::optional<std::filesystem::path>& file) {
-    if (!file) return engine::Prefs::InMemory();
+std::unique_ptr<engine::Prefs> OpenStore(const std::optional<std::filesystem::path>& file,
+                                         const engine::Prefs::Values& values) {
+    if (!file) {
+        auto prefs = engine::Prefs::InMemory();
+        prefs->ReplaceAll(values);
+        return prefs;
+    }
     std::error_code ec;
     const bool existed = std::filesystem::exists(*file, ec);
     // A path the runner cannot examine is the caller's mistake, not a broken store to set aside.
@@ -43,7 +48,7 @@ GameSession::GameSession(const Settings& settings) {
     if (settings.seed) Helpers::Seed(*settings.seed);
     // Set on every run, so one session's host never leaks into the next.
     NewsSettings::Current().host = settings.newsHost.value_or("");
-    engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile));
+    engine_ = std::make_unique<engine::Engine>(OpenStore(settings.prefsFile, settings.storeValues));
     // Before the content, so whatever the content sets up already knows.
     engine_->fastClock = settings.fast;
     GameContent::Register(

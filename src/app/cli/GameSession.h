@@ -26,6 +26,8 @@ class GameSession {
     struct Settings {
         // Without a file the store lives in memory for the run only.
         std::optional<std::filesystem::path> prefsFile;
+        // Without a file: what the store in memory holds at the start.
+        engine::Prefs::Values storeValues = {};
         std::optional<std::uint64_t> seed;
         std::filesystem::path assetDir;
         // None: the news panel fetches nothing.

@@ -76,6 +76,9 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
         ->type_name("X,Y@FRAME")
         ->check(CLI::Validator(ClickProblem, ""))
         ->needs(frames);
+    app.add_option("--replay", options.replay,
+                   "Play a recorded match (Space pauses, Right steps a turn, + and - the speed)")
+        ->type_name("FILE");
     app.get_formatter()->column_width(30);
     try {
         app.parse(argc, argv);
@@ -86,6 +89,11 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
     }
     if (options.level && options.rankedWorld) {
         std::fprintf(stderr, "--level and --ranked cannot be used together\n");
+        exitCode = EXIT_BAD_COMMAND_LINE;
+        return std::nullopt;
+    }
+    if (options.replay && (options.level || options.rankedWorld || seedText)) {
+        std::fprintf(stderr, "--replay plays a recorded match: no --level, --ranked or --seed\n");
         exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }

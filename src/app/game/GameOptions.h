@@ -25,6 +25,8 @@ struct GameOptions {
     // The store page the main menu links to; none: the built-in address.
     std::optional<std::string> storePage;
     std::vector<ScriptedClick> clicks;
+    // A recorded match to play in the window.
+    std::optional<std::filesystem::path> replay;
 };
 
 // Parses argv; on --help or an error it prints and sets exitCode.

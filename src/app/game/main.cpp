@@ -1,15 +1,20 @@
 // torvane: the game in a window.
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "app/game/DataDirCheck.h"
 #include "app/game/GameOptions.h"
+#include "app/game/ReplayViewer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/LogFile.h"
+#include "engine/TextFile.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
+#include "match/MatchReplays.h"
 #include "match/MatchStart.h"
+#include "match/ReplayStore.h"
 #include "platform/sdl/ErrorBox.h"
 #include "platform/sdl/RunLoop.h"
 #include "platform/sdl/SdlBackend.h"
@@ -44,6 +49,24 @@ void SaveNumberedScreenshot(platform::SdlBackend& backend, const engine::Engine&
     }
 }
 
+// A replay reads the player's store for the window and the sound, and never writes it.
+std::unique_ptr<engine::Prefs> CopyOfStore(const std::filesystem::path& file) {
+    auto prefs = engine::Prefs::InMemory();
+    std::string error;
+    engine::Prefs::Values values;
+    if (const auto text = engine::TextFile::Read(file, engine::Prefs::MAX_FILE_BYTES, error)) {
+        engine::Prefs::ParseDocument(*text, values);
+    }
+    prefs->ReplaceAll(std::move(values));
+    return prefs;
+}
+
+// The recordings of the matches go to the replay folder while the game runs.
+struct ShelfInUse {
+    explicit ShelfInUse(MatchReplays::Shelf* shelf) { MatchReplays::SetShelf(shelf); }
+    ~ShelfInUse() { MatchReplays::SetShelf(nullptr); }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -59,7 +82,21 @@ int main(int argc, char** argv) {
         }
     }
     const auto dataDir = options->dataDir ? *options->dataDir : engine::DefaultDataDir("torvane");
-    auto prefs = engine::Prefs::OpenClaimed(engine::PrefsFileIn(dataDir));
+    std::optional<MatchRecording> recording;
+    if (options->replay) {
+        std::string error;
+        const auto text = engine::TextFile::Read(*options->replay, 16 * 1024 * 1024, error);
+        recording.emplace();
+        if (text) error = MatchRecording::Parse(*text, *recording);
+        if (!error.empty()) {
+            std::fprintf(stderr, "torvane: --replay %s: %s\n", options->replay->c_str(),
+                         error.c_str());
+            return 2;
+        }
+    }
+    std::unique_ptr<engine::Prefs> prefs =
+        recording ? CopyOfStore(engine::PrefsFileIn(dataDir))
+                  : engine::Prefs::OpenClaimed(engine::PrefsFileIn(dataDir));
     if (!prefs) {
         // A second instance would save its own progress over the first one's.
         const std::string text = "The game is already running with the data directory " +
@@ -77,6 +114,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "torvane: the log %s could not be opened (%s); playing without it\n",
                      logPath.string().c_str(), logError.c_str());
     }
+    // Made before the engine, so the last match's recording, kept as the engine goes, has a
+    // place to go.
+    ReplayStore replays(engine::ReplaysDirIn(dataDir));
+    ShelfInUse shelf(recording ? nullptr : &replays);
     engine::Engine e(std::move(prefs));
 
     platform::SdlBackendConfig config;
@@ -94,12 +135,14 @@ int main(int argc, char** argv) {
     if (options->seed) Helpers::Seed(*options->seed);
     if (options->newsHost) NewsSettings::Current().host = *options->newsHost;
     if (options->storePage) MenuLinks::storePage = *options->storePage;
-    StartFrom(e, *options);
 
     platform::RunOptions run;
     run.maxFrames = options->frames;
-    // A fixed step makes a screenshot come out the same on every run.
-    if (options->screenshot) run.fixedStep = 1.0f / 60;
+    // Every frame lasts 1/60 s of game time, so a recorded match plays back the same on
+    // any display; the steps keep up with the clock, unless a screenshot must come out the
+    // same on every run.
+    run.fixedStep = 1.0f / 60;
+    run.keepUp = !options->screenshot;
     if (!options->clicks.empty() || options->screenshotEvery > 0) {
         run.beforeFrame = [&](int frame) {
             const int shown = frame - 1;
@@ -115,6 +158,15 @@ int main(int argc, char** argv) {
                 e.inputFeed.SetButton(0, frame == click.frame);
             }
         };
+    }
+    std::optional<ReplayViewer> viewer;
+    if (recording) {
+        viewer.emplace(e, std::move(*recording));
+        run.stepsThisLoop = [&viewer](engine::Engine& engine, int due) {
+            return viewer->Steps(engine, due);
+        };
+    } else {
+        StartFrom(e, *options);
     }
     platform::RunLoop(e, run);
 

@@ -38,4 +38,8 @@ std::filesystem::path PrefsFileIn(const std::filesystem::path& dir) {
     return dir / "prefs.json";
 }
 
+std::filesystem::path ReplaysDirIn(const std::filesystem::path& dir) {
+    return dir / "replays";
+}
+
 }  // namespace engine

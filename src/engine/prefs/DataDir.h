@@ -12,4 +12,7 @@ std::filesystem::path DefaultDataDir(const std::string& appName);
 // The stored preferences file inside a data directory.
 std::filesystem::path PrefsFileIn(const std::filesystem::path& dir);
 
+// The folder of recorded matches inside a data directory.
+std::filesystem::path ReplaysDirIn(const std::filesystem::path& dir);
+
 }  // namespace engine

@@ -260,6 +260,12 @@ void Prefs::DeleteAll() {
     dirty_ = changedSinceAttempt_ = true;
 }
 
+void Prefs::ReplaceAll(Values values) {
+    if (values == values_) return;
+    values_ = std::move(values);
+    dirty_ = changedSinceAttempt_ = true;
+}
+
 void Prefs::Put(const std::string& key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second.index() == value.index()) {

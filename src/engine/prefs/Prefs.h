@@ -74,6 +74,10 @@ class Prefs {
     bool dirty() const { return dirty_; }
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value>;
+    // Every stored value, by key.
+    const Values& values() const { return values_; }
+    // The store holds these values and no others.
+    void ReplaceAll(Values values);
 
     // Reads a stored document. Returns why the whole document is unusable, or empty; an
     // entry that is malformed is left out, and why goes into `faults` when one is given.

@@ -20,23 +20,34 @@ TweenManager& Manager() {
 
 // The engine's own small generator for shakes, kept apart from the game's so a shake never
 // changes what a seeded game draws.
-class ShakeRandom {
-  public:
-    float Next() {
-        state_ ^= state_ << 13;
-        state_ ^= state_ >> 7;
-        state_ ^= state_ << 17;
-        return static_cast<float>(state_ >> 40) / static_cast<float>(1ull << 24);
-    }
+struct ShakeRandom {
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
 
-  private:
-    std::uint64_t state_ = 0x9E3779B97F4A7C15ull;
+    float Next() {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<float>(state >> 40) / static_cast<float>(1ull << 24);
+    }
 };
 
 ShakeRandom& shakeRandom() {
     static ShakeRandom r;
     return r;
 }
+
+}  // namespace
+
+std::uint64_t ShakeRandomState() {
+    return shakeRandom().state;
+}
+
+void SetShakeRandomState(std::uint64_t state) {
+    // Zero would stay zero for ever.
+    shakeRandom().state = state ? state : 1;
+}
+
+namespace {
 
 class ShakeTween : public Tween {
   public:

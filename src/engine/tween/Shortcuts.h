@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Math.h"
@@ -25,6 +26,10 @@ std::shared_ptr<Tweener<Color>> DOColor(TextMesh& text, Color color, float durat
 std::shared_ptr<Tween> DOShakePosition(Transform& t, float duration, float strength,
                                        int vibrato = 10, float randomness = 90,
                                        bool snapping = false, bool fadeOut = true);
+// The shakes draw from a generator of their own; a recorded match starts again with the
+// state it had, as a click during a shake lands where the shaken camera puts it.
+std::uint64_t ShakeRandomState();
+void SetShakeRandomState(std::uint64_t state);
 
 // Punches the scale by `punch` and springs back to where it was. Elasticity 0 only pushes
 // outward; 1 swings as far the other way.

@@ -72,6 +72,16 @@ KeyBinding BindingForKey(SDL_Keycode key) {
             b.key = "Tab";
             b.virtualButton = "Panel";
             break;
+        // "+" is the shifted "=" on many keyboards: either key means it.
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS:
+            b.key = "Plus";
+            break;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS:
+            b.key = "Minus";
+            break;
         default:
             break;
     }

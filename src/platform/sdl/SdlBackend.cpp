@@ -246,6 +246,13 @@ bool SdlBackend::OpenWebLink(const std::string& url) {
     return false;
 }
 
+void SdlBackend::SetClipboardText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log(std::string("The clipboard could not be set: ") + SDL_GetError(),
+            engine::LogType::Warning);
+    }
+}
+
 void SdlBackend::UpdateGeometry(const engine::Engine& engine) {
     PointerGeometry g;
     SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);

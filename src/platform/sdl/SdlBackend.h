@@ -56,6 +56,7 @@ class SdlBackend : public engine::Backend {
     // F11 and Alt+Enter: full screen at the display's size, or back to the last window size;
     // the choice is stored under the window keys, as the options screen stores it.
     void ToggleFullscreen(engine::Prefs& prefs);
+    void SetClipboardText(const std::string& text) override;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }

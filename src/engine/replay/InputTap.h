@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+class Engine;
+class InputFeed;
+
+// Sees the input feed at the start of every frame, after the devices have filled it and
+// before the frame reads it: a recorder writes it down, a player replaces it.
+class InputTap {
+  public:
+    virtual ~InputTap() = default;
+    virtual void BeforeInput(Engine& engine, InputFeed& feed) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "screens/SeedLabel.h"
+
+#include "match/MatchSeed.h"
+#include "support/UiFactory.h"
+
+namespace {
+// The bottom left corner, above the version: out of the board's and the rank's way.
+constexpr engine::Vec3 kTextAt{-628, -312, 0};
+constexpr engine::Vec3 kButtonAt{-590, -276, 0};
+constexpr engine::Vec2 kButtonSize{76, 26};
+constexpr float kFontSize = 17;
+}  // namespace
+
+SeedLabel* SeedLabel::Build(engine::Engine& e) {
+    auto* label = e.CreateObject("seedLabel")->AddComponent<SeedLabel>();
+    label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize);
+    label->seedText->alignment = engine::TextAlignment::Left;
+    label->seedCopyButton = UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize);
+    if (auto* text = label->seedCopyButton->gameObject().transform().children().front()) {
+        if (auto* mesh = text->gameObject().GetComponent<engine::TextMesh>()) {
+            mesh->fontSize = kFontSize;
+        }
+    }
+    return label;
+}
+
+std::string SeedLabel::SeedLine() const {
+    return "Seed " + std::to_string(MatchSeed::current());
+}
+
+void SeedLabel::Start() {
+    if (seedText) seedText->text = SeedLine();
+    if (seedCopyButton) clickListener_ = seedCopyButton->onClick.AddListener([this] { Copy(); });
+}
+
+void SeedLabel::OnDestroy() {
+    if (seedCopyButton) seedCopyButton->onClick.RemoveListener(clickListener_);
+}
+
+void SeedLabel::Update() {
+    engine::Engine& e = gameObject().engine();
+    if (e.input.GetKeyDown("C")) Copy();
+    if (copiedFor_ <= 0) return;
+    copiedFor_ -= e.time.unscaledDeltaTime;
+    if (copiedFor_ <= 0 && seedText) seedText->text = SeedLine();
+}
+
+void SeedLabel::Copy() {
+    gameObject().engine().backend().SetClipboardText(std::to_string(MatchSeed::current()));
+    copiedFor_ = COPIED_SECONDS;
+    if (seedText) seedText->text = SeedLine() + " copied";
+}
