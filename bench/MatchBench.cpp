@@ -126,6 +126,8 @@ BENCHMARK(BM_FrameDuringPlayerTurn)
     ->ArgName("overlay")
     ->Arg(0)
     ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+
 // A frame of a match with the pointer gliding over the board, as a hand moves a mouse, with
 // the match recorded (1) or not (0): what recording costs a frame.
 void BM_FrameRecorded(benchmark::State& state) {
