@@ -67,8 +67,8 @@ TEST_P(RecordedBotShard, PlaysBackToTheSameEnd) {
         settings.fast = true;
         GameSession session(settings);
         const auto outcome = ReplaySession::Play(session, *shelf.last);
-        EXPECT_TRUE(outcome.ok()) << outcome.problem << " turn "
-                                  << outcome.partedAt.value_or(0) << "\n"
+        EXPECT_TRUE(outcome.ok()) << outcome.problem << " turn " << outcome.partedAt.value_or(0)
+                                  << "\n"
                                   << shelf.last->Text();
         const Ending played = EndOf(session, outcome.finalBoard);
         EXPECT_EQ(played.state, recorded.state);

@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     const auto options = ParseGameOptions(argc, argv, exitCode);
     if (!options) return exitCode;
 
-    if (options->dataDir) {
+    // A replay only reads: its folder need not take writes.
+    if (options->dataDir && !options->replay) {
         if (const auto problem = DataDirProblem(*options->dataDir)) {
             std::fprintf(stderr, "torvane: --data-dir %s: %s\n", options->dataDir->c_str(),
                          problem->c_str());
