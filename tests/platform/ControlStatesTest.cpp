@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelContrast.h"
 #include "WindowFixture.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
@@ -12,20 +13,6 @@
 #include "support/UiFactory.h"
 
 namespace {
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(Rgb c) {
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(Rgb a, Rgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The engine's own background, and the faces the game gives its buttons.
 const engine::Color kBackground{0.08f, 0.09f, 0.11f, 1};

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelContrast.h"
 #include "WindowFixture.h"
 #include "match/Game.h"
 #include "match/MatchStart.h"
@@ -13,19 +14,6 @@
 #include "support/PopupTwoButtons.h"
 
 namespace {
-
-double Luminance(Rgb c) {
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(Rgb a, Rgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The popups, the help page and the match screen's buttons of a tutorial level in the real
 // window, each with the keys' focus where it starts, as a keyboard or controller player first

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "PixelContrast.h"
 #include "WindowFixture.h"
 #include "board/Actor.h"
 #include "board/Board.h"
@@ -14,20 +15,6 @@
 #include "support/Helpers.h"
 
 namespace {
-
-// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
-double Luminance(Rgb c) {
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
-}
-
-double Contrast(Rgb a, Rgb b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // Where the danger mark sits on its cell, and points of it: its bright middle beside the
 // exclamation mark, and its dark rim.
