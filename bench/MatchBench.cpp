@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "match/Game.h"
 #include "match/MatchStart.h"
+#include "progress/PlaySettings.h"
 #include "progress/SaveManager.h"
 #include "screens/GameContent.h"
 #include "support/Helpers.h"
@@ -17,10 +18,11 @@ namespace {
 
 // A ranked Light World match at `rank`, past its fly-in.
 struct Match {
-    explicit Match(int rank) {
+    explicit Match(int rank, bool threatOverlay = true) {
         engine::LogEvents::SetEchoToStderr(false);
         Helpers::Seed(42);
         GameContent::Register(e, GameContent::DefaultAssetDir());
+        PlaySettings::SetThreatOverlay(threatOverlay);
         SaveManager::SetInt("currentRank", rank);
         SaveManager::SetInt("currentRankValue", 0);
         MatchStart::Begin(e, MatchSettings(GameMode::Ranked, false));
@@ -112,6 +114,18 @@ BENCHMARK(BM_FrameByTypeQueries)
     ->Arg(1)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
+
+// One frame of the player's turn, with every threat drawn (1) or the overlay off (0).
+void BM_FrameDuringPlayerTurn(benchmark::State& state) {
+    Match match(10, state.range(0) == 1);
+    for (auto _ : state)
+        match.e.Step(1.0f / 60);
+}
+BENCHMARK(BM_FrameDuringPlayerTurn)
+    ->ArgName("overlay")
+    ->Arg(0)
+    ->Arg(1)
     ->Unit(benchmark::kMicrosecond);
 
 // A frame of a match with the pointer gliding over the board, as a hand moves a mouse, with

@@ -11,7 +11,10 @@
 #include "engine/grid/GridSearch.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Shortcuts.h"
+#include "progress/PlaySettings.h"
 #include "progress/RankLadder.h"
+#include "support/ContrastOutline.h"
+#include "support/FadeInPlace.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
 #include "support/MonoExtensions.h"
@@ -39,7 +42,10 @@ const char* Actor::MoveSound(const KorrinCell&) const {
 
 Actor* Actor::SetCell(KorrinCell* newCell) {
     cell = newCell;
+    // A cell bouncing from a click would otherwise leave its size on the piece for good.
+    const engine::Vec3 scale = transform().localScale;
     transform().SetParent(&newCell->transform());
+    transform().localScale = scale;
     engine::DOLocalMove(transform(), {0, 0, 0}, 0.3f);
     if (firstTurn) {
         // A new actor shows up in place instead of sliding there.
@@ -80,6 +86,10 @@ void Actor::UpdateColor() {
     }
     if (ShowsSplitFirstTurn()) tint = Constants::korrinGreen();
     spriteRenderer->color = tint;
+    if (engine::Transform* mark = transform().Find(EXHAUSTED_MARK)) {
+        const bool spent = !isEnemy && exhausted;
+        if (mark->gameObject().activeSelf() != spent) mark->gameObject().SetActive(spent);
+    }
 }
 
 void Actor::Exhaust() {
@@ -173,7 +183,8 @@ void Actor::Kill() {
             for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t)) {
                 tween->Complete();
             }
-            engine::DOShakePosition(t, 1, 50, 10, 90)->SetUpdate(true);
+            if (!PlaySettings::ReducedMotion())
+                engine::DOShakePosition(t, 1, 50, 10, 90)->SetUpdate(true);
         }
     }
     if (Enemy* enemy = AsEnemy()) {
@@ -186,10 +197,18 @@ void Actor::Kill() {
     const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
     const engine::Vec3 away = Helpers::CirclePoint(f, 2500, transform().position());
     engine::GameObject* object = &gameObject();
-    engine::DOMove(transform(), away, 1)->SetEase(engine::Ease::Linear).OnComplete([object] {
-        object->engine().Destroy(object);
-    });
-    engine::DOScale(transform(), {300, 300, 300}, 1);
+    // The piece keeps the look it had when struck.
+    if (auto* outline = object->GetComponent<ContrastOutline>()) outline->SetEnabled(false);
+    auto gone = [object] { object->engine().Destroy(object); };
+    if (PlaySettings::ReducedMotion()) {
+        // The same second passes, so nothing that waits for the piece to go moves.
+        FadeInPlace(*object, REDUCED_MOTION_FADE_TIME, DEATH_FLIGHT_TIME, gone);
+    } else {
+        engine::DOMove(transform(), away, DEATH_FLIGHT_TIME)
+            ->SetEase(engine::Ease::Linear)
+            .OnComplete(gone);
+        engine::DOScale(transform(), {300, 300, 300}, DEATH_FLIGHT_TIME);
+    }
 
     board->previousCell = nullptr;
     board->actorKilled.Invoke(*this);

@@ -20,6 +20,17 @@ class KorrinCell;
 // Everything that stands on a cell: player units, enemies and board objects.
 class Actor : public engine::Component {
   public:
+    // A piece rests at this scale on its cell. Its death flight grows it to 300 and a landing
+    // star shrinks from 10 to 0.25, so the flight ends at three times the piece and the star
+    // falls onto it from high above.
+    static constexpr float RESTING_SCALE = 100;
+    // A struck piece flies off for this long; with reduced motion it fades out in place
+    // over the first part of the same time instead.
+    static constexpr float DEATH_FLIGHT_TIME = 1;
+    static constexpr float REDUCED_MOTION_FADE_TIME = 0.35f;
+    // The child that marks a spent unit, beside its darker tint.
+    static constexpr const char* EXHAUSTED_MARK = "Exhausted";
+
     bool isUnit = false;
     int playerNum = 0;
     ActorType type = ActorType::None;

@@ -14,6 +14,7 @@
 #include "board/Player.h"
 #include "engine/Engine.h"
 #include "engine/grid/GridSearch.h"
+#include "progress/PlaySettings.h"
 #include "support/Debug.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
@@ -98,7 +99,11 @@ void Board::BuildGridAnimation() {
     for (BoardPoint p : grid.Points()) {
         KorrinCell* cell = grid.At(p);
         const float f = Helpers::RandomFloatFromRangeInclusive(0, 1);
-        cell->transform().localPosition = Helpers::CirclePoint(f, 2500, cell->finalPos);
+        // With reduced motion the cells wait in place instead of flying in; the number is
+        // drawn all the same, so what follows is the same game.
+        cell->transform().localPosition = PlaySettings::ReducedMotion()
+                                              ? cell->finalPos
+                                              : Helpers::CirclePoint(f, 2500, cell->finalPos);
         buildGrid->AppendCallback(IfAlive(*cell, &KorrinCell::TweenToPosition));
         buildGrid->AppendInterval(0.02f);
     }

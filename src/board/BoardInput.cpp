@@ -6,6 +6,7 @@
 #include "board/Board.h"
 #include "board/Constants.h"
 #include "board/Enemy.h"
+#include "board/HighlightColors.h"
 #include "board/KorrinCell.h"
 #include "board/KorrinGridBehaviour.h"
 #include "engine/Engine.h"
@@ -80,8 +81,9 @@ BoardPoint Board::PointUnder(engine::Vec2 pointer) const {
 }
 
 void Board::HandleKeyboardInput() {
-    if (PopupOpen()) return;
     const engine::Engine& e = engine::Engine::Current();
+    // While the UI navigates (a popup, the help page, the screen's buttons) the keys are its.
+    if (PopupOpen() || e.ui.keyboardNavigation()) return;
     const engine::Input& input = e.input;
     const bool moved = ProcessSingleArrowKeys();
     const float dt = e.time.unscaledDeltaTime;
@@ -169,7 +171,7 @@ void Board::LeftClick() {
     Attacker* a = attacker();
     if (!a) return;
     const engine::Color c =
-        a->IsPurple() ? Constants::korrinPurple() * 1.2f : Constants::korrinRed();
+        a->IsPurple() ? HighlightColors::Purple() * 1.2f : HighlightColors::Attack();
     for (const auto& icon : icons) {
         if (icon) icon->color = c;
     }
@@ -179,7 +181,7 @@ void Board::LeftClickHold() {
     Attacker* a = attacker();
     if (!a) return;
     const engine::Color c =
-        a->IsPurple() ? Constants::korrinPurple() * 1.5f : Constants::korrinRed() * 2.0f;
+        a->IsPurple() ? HighlightColors::Purple() * 1.5f : HighlightColors::Attack() * 2.0f;
     for (const auto& icon : icons) {
         if (icon) icon->color = c;
     }
@@ -233,7 +235,7 @@ void Board::ShowHoldPreview(const std::vector<BoardPoint>& points) {
     for (BoardPoint q : points) {
         KorrinCell* c = grid.At(q);
         if (!c) continue;
-        if (auto* icon = CreateIcon(c)) icon->color = Constants::korrinPurple();
+        if (auto* icon = CreateIcon(c)) icon->color = HighlightColors::Purple();
         iconCells.push_back(c);
     }
 }
@@ -245,7 +247,7 @@ void Board::ShowEnemyAttackIcons(BoardPoint p) {
     if (!enemy) return;
     for (BoardPoint q : enemy->GetEnemyAttacks()) {
         if (!Contains(q)) continue;
-        if (auto* icon = CreateIcon(grid.At(q))) icon->color = Constants::korrinRed();
+        if (auto* icon = CreateIcon(grid.At(q))) icon->color = HighlightColors::Attack();
     }
 }
 
@@ -257,7 +259,7 @@ void Board::ShowAttackIcons(Attacker* a, BoardPoint p) {
         KorrinCell* c = grid.At(q);
         auto* icon = CreateIcon(c);
         iconCells.push_back(c);
-        if (icon && a->IsPurple()) icon->color = Constants::korrinPurple();
+        if (icon && a->IsPurple()) icon->color = HighlightColors::Purple();
         if (striker) striker->MarkStrike(*this, *c);
     }
 }
@@ -284,7 +286,7 @@ void Board::HighlightMoves(Actor* a) {
     highlightedPoints = a->GetMoves();
     std::erase_if(highlightedPoints, [this](BoardPoint p) { return !Contains(p); });
     for (BoardPoint p : highlightedPoints)
-        grid.At(p)->SetColor(Constants::korrinYellow(), 0);
+        grid.At(p)->SetColor(HighlightColors::Move(), 0);
     a->MarkMoves(*this);
 }
 
@@ -305,8 +307,8 @@ bool Board::HighlightAttacks(Actor* a) {
     std::erase_if(attackPoints, [this](BoardPoint p) { return !Contains(p); });
     for (BoardPoint p : attackPoints) {
         KorrinCell* c = grid.At(p);
-        c->SetColor(Constants::korrinRed(), 0);
-        if (asAttacker->IsPurple()) c->SetColor(Constants::korrinPurple(), 0);
+        c->SetColor(HighlightColors::Attack(), 0);
+        if (asAttacker->IsPurple()) c->SetColor(HighlightColors::Purple(), 0);
     }
     return !attackPoints.empty();
 }

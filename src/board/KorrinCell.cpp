@@ -8,6 +8,7 @@
 #include "board/CellTerrain.h"
 #include "board/Constants.h"
 #include "board/Directions.h"
+#include "board/HighlightColors.h"
 #include "engine/Engine.h"
 #include "engine/tween/Shortcuts.h"
 #include "support/Later.h"
@@ -118,7 +119,7 @@ void KorrinCell::Select() {
     Board* board = Board::Instance();
     board->Deselect(true);
     board->selectedCell = this;
-    SetColor(Constants::korrinGreen(), 0);
+    SetColor(HighlightColors::Selected(), 0);
     board->HighlightMoves(actor.get());
 }
 
@@ -170,7 +171,7 @@ void KorrinCell::HandleCellClicked() {
 }
 
 void KorrinCell::AttackCell() {
-    SetColor(Constants::korrinRed(), 0);
+    SetColor(HighlightColors::Attack(), 0);
     SetColor(defaultColor, 1);
     Actor* a = actor.get();
     if (a && a->isUnit && !a->isShielded) a->Kill();

@@ -1,8 +1,10 @@
 #include "board/KorrinGridBehaviour.h"
 
+#include "board/Actor.h"
 #include "board/Board.h"
 #include "board/KorrinCell.h"
 #include "engine/tween/Shortcuts.h"
+#include "progress/PlaySettings.h"
 #include "support/Debug.h"
 
 void KorrinGridBehaviour::InitGrid(const BoardGrid& grid) {
@@ -16,7 +18,11 @@ void KorrinGridBehaviour::OnClick(BoardPoint point) {
     if (!cell) return;
     auto& punch = punches_[static_cast<size_t>(point.y * rectGrid->Width() + point.x)];
     if (punch && punch->IsPlaying()) punch->Complete();
-    punch = engine::DOPunchScale(cell->transform(), {2, 2, 2}, 1, 10, 1);
+    // The punch's strength is in the pieces' units: a cell rests at 1 where a piece rests
+    // at 100, so 2 is a bounce of two in a hundred rather than three times the cell.
+    constexpr float strength = 2 / Actor::RESTING_SCALE;
+    if (!PlaySettings::ReducedMotion())
+        punch = engine::DOPunchScale(cell->transform(), {strength, strength, strength}, 1, 10, 1);
     const engine::Vec3 world = Board::Instance()->CellWorldPosition(point);
     Debug::Log("({0:.1f}, {1:.1f}, {2:.1f})", world.x, world.y, world.z);
 }

@@ -271,6 +271,12 @@ void Engine::Quit() {
     quitRequested_ = true;
 }
 
+void Engine::RequestClose() {
+    bool held = false;
+    closeRequested.Invoke(held);
+    if (!held) Quit();
+}
+
 void Engine::RunQuitSteps() {
     if (quitStepsRun_) return;
     quitStepsRun_ = true;

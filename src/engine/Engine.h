@@ -8,6 +8,7 @@
 
 #include "engine/Backend.h"
 #include "engine/ComponentQueue.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Resources.h"
@@ -72,7 +73,7 @@ class Engine {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         if (scanForTypes) return ScanObjectsOfType<T>();
-        return types_.Collect<T>([this](auto&& add) { FillTypeList(add); },
+        return types_.Collect<T>([this](auto&& add) { this->FillTypeList(add); },
                                  [](const Component& c) { return Live(c.gameObject()); });
     }
     // The first live T that `pick` takes, in the same order, with nothing collected.
@@ -84,7 +85,7 @@ class Engine {
             }
             return nullptr;
         }
-        return types_.First<T>([this](auto&& add) { FillTypeList(add); },
+        return types_.First<T>([this](auto&& add) { this->FillTypeList(add); },
                                [](const Component& c) { return Live(c.gameObject()); }, pick);
     }
     // The same as FindObjectsOfType, by a dynamic_cast of every component.
@@ -126,6 +127,11 @@ class Engine {
     // Asks the host to stop; OnApplicationQuit runs for every component once.
     void Quit();
     bool quitRequested() const { return quitRequested_; }
+    // The player closed the window. A listener that must ask first (a result at stake) sets
+    // `held`; when none does, or none listens, the game quits as Quit() does. The process
+    // being told to end calls Quit() instead: it cannot wait for an answer.
+    void RequestClose();
+    Event<bool&> closeRequested;
     void RunQuitSteps();
     // The quit steps have run: the application is shutting down.
     bool quitting() const { return quitStepsRun_; }

@@ -61,7 +61,16 @@ void Input::BeginFrame(InputFeed& feed) {
     }
     Advance(keysHeld_, keysDown_, keysUp_, feed.keys_, feed.keyTaps_);
     Advance(buttonsHeld_, buttonsDown_, buttonsUp_, feed.virtualButtons_, feed.virtualTaps_);
+    // A taken press ends with the frame that saw its release; a new press is seen afresh.
+    std::erase_if(taken_, [this](const std::string& name) {
+        return buttonsDown_.contains(name) ||
+               (!buttonsHeld_.contains(name) && !buttonsUp_.contains(name));
+    });
     axes_ = feed.axes_;
+}
+
+void Input::Take(const std::string& name) {
+    taken_.insert(name);
 }
 
 float Input::GetAxisRaw(const std::string& name) const {

@@ -60,16 +60,23 @@ class Input {
     bool GetKey(const std::string& name) const { return keysHeld_.contains(name); }
     bool GetKeyUp(const std::string& name) const { return keysUp_.contains(name); }
 
-    // The virtual buttons "Submit", "Cancel", "Menu" and "Help".
-    bool GetButtonDown(const std::string& name) const { return buttonsDown_.contains(name); }
-    bool GetButton(const std::string& name) const { return buttonsHeld_.contains(name); }
-    bool GetButtonUp(const std::string& name) const { return buttonsUp_.contains(name); }
+    // The virtual buttons "Submit", "Cancel", "Menu", "Help" and "Panel".
+    bool GetButtonDown(const std::string& name) const { return Seen(buttonsDown_, name); }
+    bool GetButton(const std::string& name) const { return Seen(buttonsHeld_, name); }
+    bool GetButtonUp(const std::string& name) const { return Seen(buttonsUp_, name); }
+
+    // The press of a virtual button has been answered (a control took it): from now until it
+    // is let go, the button reads as not pressed, so nothing else answers it too.
+    void Take(const std::string& name);
 
     // The raw axes "Horizontal" and "Vertical": -1, 0 or 1.
     float GetAxisRaw(const std::string& name) const;
 
   private:
     static bool Valid(int button) { return button == 0 || button == 1; }
+    bool Seen(const std::set<std::string>& set, const std::string& name) const {
+        return set.contains(name) && !taken_.contains(name);
+    }
     static void Advance(std::set<std::string>& held, std::set<std::string>& down,
                         std::set<std::string>& up, const std::set<std::string>& now,
                         std::set<std::string>& taps);
@@ -78,6 +85,7 @@ class Input {
     bool down_[2] = {}, held_[2] = {}, up_[2] = {};
     std::set<std::string> keysDown_, keysHeld_, keysUp_;
     std::set<std::string> buttonsDown_, buttonsHeld_, buttonsUp_;
+    std::set<std::string> taken_;
     std::map<std::string, float> axes_;
 };
 

@@ -18,7 +18,7 @@ std::map<int, LogListener>& Listeners() {
     return listeners;
 }
 int nextListenerId = 1;
-std::atomic<bool> echoToStderr{true};
+std::atomic<LogKinds> echoKinds{kAllLogKinds};
 }  // namespace
 
 const char* LogTypeName(LogType type) {
@@ -50,11 +50,19 @@ void LogEvents::Unsubscribe(int id) {
 }
 
 void LogEvents::SetEchoToStderr(bool echo) {
-    echoToStderr = echo;
+    echoKinds = echo ? kAllLogKinds : 0;
+}
+
+void LogEvents::SetEchoKinds(LogKinds kinds) {
+    echoKinds = kinds;
+}
+
+bool LogEvents::Echoes(LogType type) {
+    return (echoKinds & LogKind(type)) != 0;
 }
 
 void LogEvents::Raise(const std::string& condition, const std::string& stack, LogType type) {
-    if (echoToStderr) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), condition.c_str());
+    if (Echoes(type)) std::fprintf(stderr, "%s: %s\n", LogTypeName(type), condition.c_str());
     // Copy out under the lock so a listener may subscribe or log without deadlocking.
     std::vector<LogListener> listeners;
     {

@@ -10,6 +10,15 @@ enum class LogType { Error = 0, Assert = 1, Warning = 2, Log = 3, Exception = 4 
 
 const char* LogTypeName(LogType type);
 
+// A set of kinds, one bit each.
+using LogKinds = unsigned;
+constexpr LogKinds LogKind(LogType type) {
+    return 1u << static_cast<unsigned>(type);
+}
+inline constexpr LogKinds kAllLogKinds = 0x1f;
+// What a player should see on a terminal: everything but the plain lines.
+inline constexpr LogKinds kProblemLogKinds = kAllLogKinds & ~LogKind(LogType::Log);
+
 using LogListener =
     std::function<void(const std::string& condition, const std::string& stack, LogType type)>;
 
@@ -24,6 +33,9 @@ class LogEvents {
     // Messages also go to standard error unless a host turns that off (the script runner
     // reports the log itself).
     static void SetEchoToStderr(bool echo);
+    // Only these kinds go to standard error (the window keeps the rest in its log file).
+    static void SetEchoKinds(LogKinds kinds);
+    static bool Echoes(LogType type);
 };
 
 }  // namespace engine

@@ -71,8 +71,15 @@ class Game : public Singleton<Game> {
     std::vector<engine::Ref<Actor>> enemiesToMove;
     std::vector<engine::Ref<Actor>> preMoveActors;
     std::vector<engine::Ref<CellTerrain>> cellTerrainToCheck;
-    // Every enemy has had its move: the enemy phase is over.
-    engine::Event<> enemyPhaseOver;
+    // The game's time scale while the enemy phase runs, read from the settings as it starts.
+    int enemyPhaseSpeed = 1;
+
+    // What the enemy phase shows as it runs: its start, each actor as its step begins, its
+    // end, and the band's turn coming back.
+    engine::Event<> enemyPhaseStarted;
+    engine::Event<Actor&> enemyStepStarted;
+    engine::Event<> enemyPhaseEnded;
+    engine::Event<> playerTurnStarted;
 
     // The settings of the match being played.
     static MatchSettings& settings() { return MatchSettings::Current(); }
@@ -87,6 +94,8 @@ class Game : public Singleton<Game> {
     void UpdateInventory();
     void RefreshPlayerUnits();
     void SlowDown(float duration);
+    // The enemy phase's speed while it runs, else 1.
+    float PhaseTimeScale() const;
     bool TryRewindMove();
     void UpdateUndoButton();
 
@@ -103,6 +112,9 @@ class Game : public Singleton<Game> {
     void ShowNextScrollText();
     void HandleHelpButton();
     void EnableInput();
+    // The window's close box: with a result at stake it asks first, and a close while the
+    // question is up quits.
+    void HandleCloseRequest(bool& held);
 
     void Start() override;
     void Update() override;
@@ -110,6 +122,13 @@ class Game : public Singleton<Game> {
     void OnDisable() override;
 
   private:
+    std::string QuitToMenuQuestion() const;
+    void AnswerCloseQuit();
+    void AnswerCloseStay();
+
+    engine::ListenerId closeListener_ = 0;
+    bool closeAsked_ = false;
+
     void ListenToBoard();
     void OnActionDone();
     void OnActorDying(Actor& actor);
@@ -120,6 +139,7 @@ class Game : public Singleton<Game> {
     // The rank the generation tables are read at.
     int GenerationRank() const;
     void SetupLevelFloor();
+    void StartEnemyPhase();
     void PreMoveAction(Actor& actor);
     void RunNextSpawner();
     void FireNextPreMoveShot();

@@ -3,6 +3,7 @@
 
 #include "board/Constants.h"
 #include "engine/Engine.h"
+#include "match/ControlsSheet.h"
 #include "match/Game.h"
 #include "match/GenerationValues.h"
 #include "match/RankManager.h"
@@ -23,12 +24,16 @@ void Game::OnEnable() {
     if (controlsButton) {
         controlsButton->onClick.AddListener(IfAlive(*this, &Game::ControlsButtonClicked));
     }
+    closeListener_ = engine::Engine::Current().closeRequested.AddListener(
+        IfAlive(*this, &Game::HandleCloseRequest));
 }
 
 void Game::OnDisable() {
     for (auto* button : {&undoButton, &helpButton, &resetButton, &dividerButton, &controlsButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
+    engine::Engine::Current().closeRequested.RemoveListener(closeListener_);
+    closeListener_ = 0;
 }
 
 void Game::Update() {
@@ -49,7 +54,7 @@ void Game::Update() {
     if (e.input.GetButtonDown("Help") && !inputDisabled && !popupOpen) HandleHelpButton();
     if (inputDisabled && slowdownTimeLeft > 0 && !timePaused) {
         slowdownTimeLeft -= e.time.unscaledDeltaTime;
-        if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(1);
+        if (slowdownTimeLeft <= 0) Helpers::SetTimeScale(PhaseTimeScale());
     }
 }
 
@@ -118,10 +123,14 @@ void Game::HandleEscapeButton() {
     engine::GameObject* help = currentHelp ? currentHelp() : nullptr;
     if (popups->HasOpenPopup() || (help && help->activeInHierarchy())) return;
     inputDisabled = true;
+    popups->ShowPopupTwoButtons(QuitToMenuQuestion(), "Yes", IfAlive(*this, &Game::LoadMainMenu),
+                                "No", IfAlive(*this, &Game::EnableInput), false);
+}
+
+std::string Game::QuitToMenuQuestion() const {
     std::string text = "Quit to Main Menu?";
     if (gameInProgress) text += "\n(Quitting a game in progress counts as a loss)";
-    popups->ShowPopupTwoButtons(text, "Yes", IfAlive(*this, &Game::LoadMainMenu), "No",
-                                IfAlive(*this, &Game::EnableInput), false);
+    return text;
 }
 
 void Game::HandleResetButton() {
@@ -148,10 +157,15 @@ void Game::HandleDividerButton() {
 }
 
 void Game::ControlsButtonClicked() {
-    PopupManager::Instance()->ShowPopupOneButton(
+    const std::string text =
         "Controls:\nArrow Keys or WASD to move cursor.\nZ or Enter to Select.\nX or Backspace "
-        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.",
-        nullptr, true, "PopupOneButton");
+        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.";
+    PopupManager* popups = PopupManager::Instance();
+    popups->ShowPopupOneButton(text, nullptr, true, "PopupOneButton");
+    // The buttons lie under any other popup's shade, so this one is shown at once.
+    if (PopupOneButton* shown = popups->CurrentPopup(); shown && shown->Text() == text) {
+        ControlsSheet::AddTo(*shown);
+    }
 }
 
 void Game::EnableInput() {

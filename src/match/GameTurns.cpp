@@ -13,6 +13,7 @@
 #include "match/GenerationValues.h"
 #include "match/RankManager.h"
 #include "progress/AchievementManager.h"
+#include "progress/PlaySettings.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
 
@@ -112,7 +113,8 @@ void Game::EndTurn() {
         for (const auto& tween : engine::Engine::Current().tweens.TweensOf(&t))
             tween->Complete();
         const float strength = static_cast<float>(std::max(20 - movesRemaining, 5));
-        engine::DOShakePosition(t, 1, strength, 10, 90, false)->SetUpdate(true);
+        if (!PlaySettings::ReducedMotion())
+            engine::DOShakePosition(t, 1, strength, 10, 90, false)->SetUpdate(true);
     }
     UpdateScoreText();
     if (movesRemaining == 0) {
@@ -154,7 +156,20 @@ void Game::EndTurn() {
         if (ref) MoveEnemy(*ref);
     }
     enemyTurn->AppendCallback(IfAlive(*this, &Game::EnemyTurnOver));
-    if (!gameOver) enemyTurn->Play();
+    if (!gameOver) StartEnemyPhase();
+}
+
+void Game::StartEnemyPhase() {
+    enemyPhaseSpeed = PlaySettings::EnemyPhaseSpeed();
+    enemyTurn->Play();
+    // A slow motion still running keeps its pace and hands over to the phase's when done.
+    if (engine::Engine::Current().time.timeScale == 1) Helpers::SetTimeScale(PhaseTimeScale());
+    enemyPhaseStarted.Invoke();
+}
+
+float Game::PhaseTimeScale() const {
+    const bool running = isEnemyTurn && !gameOver && enemyTurn && enemyTurn->IsPlaying();
+    return running ? static_cast<float>(enemyPhaseSpeed) : 1.0f;
 }
 
 void Game::PreMoveAction(Actor& actor) {
@@ -176,7 +191,10 @@ void Game::FireNextPreMoveShot() {
     if (preMoveActors.empty()) return;
     engine::Ref<Actor> next = preMoveActors.front();
     preMoveActors.erase(preMoveActors.begin());
-    if (Actor* shooter = next.get()) shooter->ShootBeforeMoves();
+    Actor* shooter = next.get();
+    if (!shooter) return;
+    if (!shooter->dying) enemyStepStarted.Invoke(*shooter);
+    shooter->ShootBeforeMoves();
 }
 
 void Game::MoveNextEnemy() {
@@ -184,7 +202,10 @@ void Game::MoveNextEnemy() {
     engine::Ref<Actor> next = enemiesToMove.front();
     enemiesToMove.erase(enemiesToMove.begin());
     Enemy* enemy = next ? next->AsEnemy() : nullptr;
-    if (enemy && !enemy->dying) enemy->AutoMove();
+    if (enemy && !enemy->dying) {
+        enemyStepStarted.Invoke(*enemy);
+        enemy->AutoMove();
+    }
 }
 
 void Game::MoveEnemy(Actor& actor) {
@@ -197,7 +218,7 @@ void Game::MoveEnemy(Actor& actor) {
 }
 
 void Game::EnemyTurnOver() {
-    enemyPhaseOver.Invoke();
+    enemyPhaseEnded.Invoke();
     UpdateInventory();
     if (playerUnitInventory.empty()) {
         GameOver("All your torvane have fallen in battle.", false);
@@ -217,6 +238,7 @@ void Game::EnemyTurnOver() {
     inputDisabled = false;
     isEnemyTurn = false;
     RefreshPlayerUnits();
+    if (!gameOver) playerTurnStarted.Invoke();
     Later(*this, &Game::CheckBandLeft, 1.0f);
 }
 

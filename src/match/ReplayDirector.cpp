@@ -64,7 +64,7 @@ void ReplayDirector::Start() {
     if (!recorder_ && !checking_) return;
     // The scene holds both by now.
     Board::Instance()->actionDone.AddListener(IfAlive(*this, &ReplayDirector::Turn));
-    Game::Instance()->enemyPhaseOver.AddListener(IfAlive(*this, &ReplayDirector::Turn));
+    Game::Instance()->enemyPhaseEnded.AddListener(IfAlive(*this, &ReplayDirector::Turn));
 }
 
 void ReplayDirector::Turn() {

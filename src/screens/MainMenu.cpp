@@ -9,6 +9,7 @@
 #include "progress/SaveManager.h"
 #include "screens/MenuLinks.h"
 #include "screens/ScreenOptions.h"
+#include "screens/ScreenPlaySettings.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
 #include "support/LevelType.h"
@@ -101,7 +102,15 @@ void MainMenu::OnDisable() {
 
 void MainMenu::Update() {
     const engine::Input& input = engine::Engine::Current().input;
-    if (input.GetKeyUp("Escape")) HandleQuitButton();
+    if (input.GetKeyDown("Escape")) {
+        PopupManager* popups = PopupManager::GetPrivateInstance();
+        // The popup answers "Menu", which the platform presses with Escape.
+        mEscapeAnsweredPopup = popups && popups->HasOpenPopup() && input.GetButtonDown("Menu");
+    }
+    if (input.GetKeyUp("Escape")) {
+        if (!mEscapeAnsweredPopup) HandleQuitButton();
+        mEscapeAnsweredPopup = false;
+    }
     if (input.GetKeyUp("F10")) throw std::runtime_error("F10 Exception!");
     if (input.GetMouseButtonUp(0) && creditsBg && creditsBg->color.a > 0.1f) {
         FadeCredits(0);
@@ -125,6 +134,13 @@ void MainMenu::HandleCancel() {
     if (creditsAlpha > 0.1f) {
         FadeCredits(0);
         if (clickShield) clickShield->SetActive(false);
+        return;
+    }
+    // The play settings go back to the options screen they came from.
+    if (playSettingsObject && playSettingsObject->activeSelf()) {
+        if (auto* page = playSettingsObject->GetComponent<ScreenPlaySettings>()) {
+            page->HandleBackClicked();
+        }
         return;
     }
     // The one drawn last lies on top.

@@ -42,6 +42,8 @@ class MainMenu : public Singleton<MainMenu> {
     // Covers the whole screen and takes every click while it is up.
     engine::Ref<engine::GameObject> clickShield;
     engine::Ref<engine::GameObject> settingsObject;
+    // The options screen's page of play settings, which takes that screen's place.
+    engine::Ref<engine::GameObject> playSettingsObject;
     engine::Ref<engine::GameObject> challengeObject;
     engine::Ref<engine::GameObject> bonusObject;
     engine::Ref<engine::GameObject> leaderboardObject;
@@ -90,4 +92,7 @@ class MainMenu : public Singleton<MainMenu> {
     // A word that rises from a control and goes.
     void FloatText(const std::string& text, const engine::GameObject& over);
     void LoadMatch();
+
+    // Escape went down while a popup was up: that popup took it, so its release quits nothing.
+    bool mEscapeAnsweredPopup = false;
 };

@@ -14,6 +14,7 @@
 #include "screens/ScreenBonus.h"
 #include "screens/ScreenChallenge.h"
 #include "screens/ScreenOptions.h"
+#include "screens/ScreenPlaySettings.h"
 #include "screens/VersionNum.h"
 #include "support/Helpers.h"
 #include "support/Later.h"
@@ -314,6 +315,11 @@ void MainMenuScene::Build(engine::Engine& e) {
     settings->screenChallenge = challenge;
     settings->mainMenuAudioSource = music;
     menu->settingsObject = &settings->gameObject();
+    ScreenPlaySettings* play = ScreenPlaySettings::Create(e);
+    play->optionsScreen = &settings->gameObject();
+    play->opener = settings->playSettingsButton;
+    settings->playSettings = play;
+    menu->playSettingsObject = &play->gameObject();
     menu->leaderboardObject = &RecordsScreen(e)->gameObject();
     menu->clickShield = ClickShield(e);
     menuObject->SetActive(true);

@@ -1,14 +1,21 @@
 #include "screens/MatchScene.h"
 
 #include "board/Board.h"
+#include "board/BoardMarks.h"
 #include "board/Constants.h"
+#include "board/MarkShapes.h"
 #include "engine/render/Camera.h"
+#include "match/EnemyPhaseView.h"
 #include "match/Game.h"
 #include "match/Levels.h"
 #include "match/RankManager.h"
+#include "match/ThreatOverlay.h"
+#include "match/TurnBanner.h"
 #include "screens/HelpPage.h"
+#include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
+#include "support/ContrastOutline.h"
 #include "support/Helpers.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
@@ -21,15 +28,12 @@ namespace {
 
 constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
 constexpr float kPanelX = 400;
+constexpr float kBoardSpan = Board::CELL_SIZE * 1.1f * Board::width;
 
+// The keyboard cursor frames its cell, as the pointer's cell is framed.
 engine::GameObject* Cursor(engine::Engine& e) {
-    engine::GameObject* cursor = e.CreateObject("cursor");
-    auto* renderer = cursor->AddComponent<engine::SpriteRenderer>();
-    renderer->fillWhenNoSprite = true;
-    renderer->size = {Board::CELL_SIZE + 6, Board::CELL_SIZE + 6};
-    renderer->color = {1, 1, 1, 0.28f};
-    renderer->sortingLayer = "Icons";
-    renderer->sortingOrder = -1;
+    engine::GameObject* cursor = MarkShapes::Frame(e, "cursor", Board::CELL_SIZE / 2 + 4, 3,
+                                                   {ContrastOutline::LIGHT, "Board", 2});
     cursor->transform().SetPosition(Constants::FAR_POS);
     return cursor;
 }
@@ -87,6 +91,7 @@ void MatchScene::Build(engine::Engine& e) {
     Board* board = boardObject->AddComponent<Board>();
     board->unitsTransform = &boardObject->transform();
     board->cursor = Cursor(e);
+    boardObject->AddComponent<BoardMarks>();
 
     // Made inactive so its fields are set before it wakes and subscribes to its buttons.
     engine::GameObject* gameObject = e.CreateObject("Game");
@@ -102,6 +107,8 @@ void MatchScene::Build(engine::Engine& e) {
     game->dividerButton =
         UiFactory::Button(e, "dividerButton", "Divider", {kPanelX + 95, -315, 0}, {170, 48});
     game->helpPingPong = HelpArrow(e, {kPanelX - 90, 185, 0});
+    // After the board, so the board has read the keys of a frame in which they come back.
+    e.CreateObject("panelFocus")->AddComponent<PanelFocus>()->firstButton = game->helpButton;
 
     engine::SpriteRenderer* scroll = UiFactory::Panel(e, "scrollObject", {kPanelX, -150, 0},
                                                       {400, 180}, {0.2f, 0.16f, 0.1f, 0.9f});
@@ -134,4 +141,8 @@ void MatchScene::Build(engine::Engine& e) {
     game->victoryClip = MusicBank::VictoryTune();
     game->defeatClip = MusicBank::DefeatTune();
     gameObject->SetActive(true);
+
+    e.CreateObject("threatOverlay")->AddComponent<ThreatOverlay>();
+    auto* phaseView = e.CreateObject("enemyPhaseView")->AddComponent<EnemyPhaseView>();
+    phaseView->banner = TurnBanner::Create(e, {kBoardCentre.x, 328, 0}, kBoardSpan);
 }

@@ -13,6 +13,7 @@
 #include "screens/MainMenu.h"
 #include "screens/MenuLayout.h"
 #include "screens/ScreenChallenge.h"
+#include "screens/ScreenPlaySettings.h"
 #include "support/Debug.h"
 #include "support/Later.h"
 #include "support/MatchSettings.h"
@@ -28,6 +29,8 @@ using Depth = MenuLayout::Depth;
 const engine::Color kFillColor{0.45f, 0.78f, 0.8f, 1};
 const engine::Color kBoxOnColor{0.45f, 0.78f, 0.8f, 1};
 constexpr float kSliderWidth = 280;
+// The face of every button of the menus.
+const engine::Color kButtonFace{0.235f, 0.447f, 0.51f, 1};
 
 engine::Backend& Platform() {
     return engine::Engine::Current().backend();
@@ -94,6 +97,29 @@ engine::ProgressBar* Fill(engine::Engine& e, engine::Scrollbar& slider) {
     return fill;
 }
 
+// The play settings' door, in the corner by the title. Its face carries a picture of three
+// sliders rather than a word, so the screen's texts stay those of its own settings.
+engine::Button* PlaySettingsOpener(engine::Engine& e, engine::Transform& root) {
+    constexpr engine::Vec2 size{120, 54};
+    engine::SpriteRenderer* face = MenuLayout::Panel(e, "playSettingsButton", {560, 300, 0}, size,
+                                                     kButtonFace, &root, Depth::Screen);
+    auto* button = face->gameObject().AddComponent<engine::Button>();
+    button->size = size;
+    button->sortingOrder = MenuLayout::SCREEN_ITEM_ORDER;
+    // The labels' colour.
+    const engine::Color mark{0.96f, 0.98f, 0.98f, 1};
+    for (const auto& [y, knob] : {std::pair{12.0f, -12.0f}, {0.0f, 10.0f}, {-12.0f, -3.0f}}) {
+        engine::SpriteRenderer* track = MenuLayout::Panel(
+            e, "playSettingsSlider", {0, y, 0}, {48, 3}, mark, &button->transform(), Depth::Screen);
+        track->sortingOrder = MenuLayout::SCREEN_PANEL_ORDER + 1;
+        engine::SpriteRenderer* handle =
+            MenuLayout::Panel(e, "playSettingsKnob", {knob, y, 0}, {8, 11}, mark,
+                              &button->transform(), Depth::Screen);
+        handle->sortingOrder = MenuLayout::SCREEN_PANEL_ORDER + 2;
+    }
+    return button;
+}
+
 // The screen lives in the menu scene, so Instance finds the menu there; nothing has
 // registered it as the private instance by now.
 }  // namespace
@@ -135,6 +161,7 @@ void ScreenOptions::OnEnable() {
     Listen(setDarkRankButton, *this, &ScreenOptions::SetDarkRankClicked);
     Listen(lightWorldPlacementButton, *this, &ScreenOptions::HandleLightWorldPlacementMatch);
     Listen(darkWorldPlacementButton, *this, &ScreenOptions::HandleDarkWorldPlacementMatch);
+    Listen(playSettingsButton, *this, &ScreenOptions::HandlePlaySettingsButton);
     const auto listenToSlider = [this](engine::Ref<engine::Scrollbar> slider,
                                        void (ScreenOptions::*handler)(const engine::Scrollbar&)) {
         if (!slider) return;
@@ -158,7 +185,7 @@ void ScreenOptions::OnDisable() {
     for (auto* button :
          {&backButton, &applyResolutionButton, &previousResolutionButton, &nextResolutionButton,
           &muteButton, &musicMuteButton, &resetButton, &setLightRankButton, &setDarkRankButton,
-          &lightWorldPlacementButton, &darkWorldPlacementButton}) {
+          &lightWorldPlacementButton, &darkWorldPlacementButton, &playSettingsButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
     if (soundSlider) soundSlider->onValueChanged.RemoveAllListeners();
@@ -349,6 +376,10 @@ void ScreenOptions::HandleDarkWorldPlacementMatch() {
 // The records panel has its own back button; nothing is left to do here.
 void ScreenOptions::ClickedLeaderboardBack() {}
 
+void ScreenOptions::HandlePlaySettingsButton() {
+    if (playSettings) playSettings->Open();
+}
+
 ScreenOptions* ScreenOptions::Create(engine::Engine& e) {
     engine::GameObject* screen = MenuLayout::Screen(e, "settingsObject", "Options");
     screen->SetActive(false);
@@ -403,6 +434,8 @@ ScreenOptions* ScreenOptions::Create(engine::Engine& e) {
         button("lightWorldPlacementButton", "Light World placement", {320, -120, 0}, {330, 54});
     options->darkWorldPlacementButton =
         button("darkWorldPlacementButton", "Dark World placement", {320, -180, 0}, {330, 54});
+
+    options->playSettingsButton = PlaySettingsOpener(e, *root);
 
     options->versionNumber = text("versionNumber", "", {560, -320, 0}, 20);
     engine::TextMesh* loading = text("loadingScreen", "Loading...", {320, -260, 0}, 34);

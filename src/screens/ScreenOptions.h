@@ -14,6 +14,7 @@
 #include "engine/ui/Toggle.h"
 
 class ScreenChallenge;
+class ScreenPlaySettings;
 
 // The settings screen of the main menu: the window's size and full screen, the volumes, the
 // resets of the save data and of one world's rank, the placement matches and the version.
@@ -40,6 +41,9 @@ class ScreenOptions : public engine::Component {
     engine::Ref<engine::Button> setDarkRankButton;
     engine::Ref<engine::Button> lightWorldPlacementButton;
     engine::Ref<engine::Button> darkWorldPlacementButton;
+    // Opens the page of how a match looks and moves.
+    engine::Ref<engine::Button> playSettingsButton;
+    engine::Ref<ScreenPlaySettings> playSettings;
 
     std::vector<engine::DisplayMode> mAvailableResolutions;
     int mResolutionIndex = 0;
@@ -86,6 +90,7 @@ class ScreenOptions : public engine::Component {
     void HandleLightWorldPlacementMatch();
     void HandleDarkWorldPlacementMatch();
     void ClickedLeaderboardBack();
+    void HandlePlaySettingsButton();
 
     // Builds the screen over the main menu, inactive until the menu opens it.
     static ScreenOptions* Create(engine::Engine& e);

@@ -11,6 +11,8 @@
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
 #include "screens/VictoryScreen.h"
+#include "support/ColorContrast.h"
+#include "support/ContrastOutline.h"
 #include "support/PopupManager.h"
 #include "support/PopupOneButton.h"
 #include "support/PopupTwoButtons.h"
@@ -30,6 +32,9 @@ constexpr int POPUP_TEXT_ORDER = 600;
 // Above the match screen's own buttons, so nothing behind a popup takes a click.
 constexpr int POPUP_BLOCKER_ORDER = 300;
 constexpr int POPUP_BUTTON_ORDER = 400;
+// The help page lies between the match's buttons and the popups.
+constexpr int HELP_BLOCKER_ORDER = 250;
+constexpr int HELP_BUTTON_ORDER = 260;
 
 const Color kShade{0, 0, 0, 0.55f};
 const Color kPanel{0.11f, 0.15f, 0.18f, 0.97f};
@@ -141,6 +146,11 @@ GameObject* BuildVictoryScreen(Engine& e) {
     sprite->sortingLayer = POPUP_LAYER;
     sprite->sortingOrder = 3;
     victory->victorySpriteRenderer = sprite;
+    // The crown and the skull keep their tints, ringed where those fade into the panel.
+    auto* outline = sprite->gameObject().AddComponent<ContrastOutline>();
+    outline->target = sprite;
+    outline->width = 3;
+    outline->backdrop = [] { return ColorContrast::Over(kPanel, engine::Color::Black()); };
     popup->mainText = AddText(e, "mainText", "", {0, 55, 0}, 28, t, kPopupText, 820);
     victory->rankUpText = AddText(e, "rankUpText", "Rank up!", {0, -5, 0}, 32, t);
     victory->rewardText = AddText(e, "rewardText", "", {0, -60, 0}, 24, t, kPopupText, 820);
@@ -148,15 +158,26 @@ GameObject* BuildVictoryScreen(Engine& e) {
     victory->oneMoreWinText =
         AddText(e, "oneMoreWinText", "One more win to rank up!", {0, -160, 0}, 24, t);
 
-    // The whole screen is the button: any tap continues.
+    // The whole screen is the button: any tap continues. A ring round it would lie off the
+    // screen, so the keys focus the line that says so instead, which presses it too.
     GameObject* buttonObject = Child(e, "buttonOne", {}, t);
     auto* button = buttonObject->AddComponent<engine::Button>();
     button->size = ScreenSize(e);
     button->sortingOrder = POPUP_BUTTON_ORDER;
+    button->navigable = false;
+    GameObject* continueObject =
+        Child(e, "continueButton", {0, -250, 0}, buttonObject->transform());
+    auto* continueButton = continueObject->AddComponent<engine::Button>();
+    continueButton->size = {460, 48};
+    continueButton->sortingOrder = POPUP_BUTTON_ORDER;
+    continueButton->onClick.AddListener([whole = engine::Ref<engine::Button>(button)] {
+        if (whole) whole->OnPointerClick();
+    });
     victory->clickAnywhereText =
-        AddText(e, "clickAnywhereText", "", {0, -250, 0}, 24, buttonObject->transform());
+        AddText(e, "clickAnywhereText", "", {}, 24, continueObject->transform());
     popup->buttonOne = button;
     popup->buttonOneText = victory->clickAnywhereText;
+    popup->menuAnswers = false;
 
     root->SetActive(true);
     return root;
@@ -189,6 +210,25 @@ void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color tex
              ->gameObject();
 }
 
+// The page keeps clicks from the match's buttons beneath it. Its foot is a dark bar with the
+// close button the keys focus, so the focus ring reads on either world's page.
+void AddCloseBar(Engine& e, Transform& overlay) {
+    auto* blocker = overlay.gameObject().AddComponent<engine::UiItem>();
+    blocker->size = ScreenSize(e);
+    blocker->sortingOrder = HELP_BLOCKER_ORDER;
+    engine::SpriteRenderer* bar = AddPanel(e, "closeBar", {0, -328, 0}, {ScreenSize(e).x, 64},
+                                           kPanel, overlay, 52, HELP_LAYER);
+    AddText(e, "closeHint", "Tap anywhere to close", {-90, 0, 0}, 24, bar->transform(), kPopupText,
+            0, 150);
+    engine::SpriteRenderer* face = AddPanel(e, HelpPage::CLOSE_BUTTON, {200, 0, 0}, {150, 46},
+                                            kButton, bar->transform(), 53, HELP_LAYER);
+    auto* close = face->gameObject().AddComponent<engine::Button>();
+    close->size = {150, 46};
+    close->sortingOrder = HELP_BUTTON_ORDER;
+    AddText(e, std::string(HelpPage::CLOSE_BUTTON) + "Text", "Close", {}, 24, face->transform(),
+            kPopupText, 0, 150);
+}
+
 // Two columns of six: the band's kinds and their objects on the left, the enemies on the
 // right.
 GameObject* BuildOverlay(Engine& e, const std::string& name, bool darkWorld, Transform& parent) {
@@ -206,7 +246,7 @@ GameObject* BuildOverlay(Engine& e, const std::string& name, bool darkWorld, Tra
         const Vec3 position{column == 0 ? -580.0f : 60.0f, 250.0f - 100.0f * row, 0};
         AddTip(e, entries[i], position, textColor, t);
     }
-    AddText(e, "closeHint", "Tap anywhere to close", {0, -325, 0}, 24, t, textColor, 0, 150);
+    AddCloseBar(e, t);
     return overlay;
 }
 

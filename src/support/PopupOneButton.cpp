@@ -14,15 +14,25 @@ void PopupOneButton::Init(std::function<void()> callback, bool pause,
 }
 
 void PopupOneButton::Update() {
-    if (gameObject().engine().input.GetButtonUp("Submit")) ButtonOneClicked();
+    const engine::Input& input = gameObject().engine().input;
+    // With a button in focus, Submit has pressed that one already and been taken.
+    if (input.GetButtonUp("Submit")) ButtonOneClicked();
+    if (mClosed) return;
+    if (input.GetButtonUp("Cancel") || (menuAnswers && input.GetButtonDown("Menu"))) {
+        CancelClicked();
+    }
 }
 
 void PopupOneButton::OnEnable() {
+    engine::UiInput& ui = gameObject().engine().ui;
+    ui.HoldNavigation(*this);
+    ui.SetFocus(FirstFocus());
     if (!buttonOne) return;
     buttonOne->onClick.AddListener(IfAlive(*this, &PopupOneButton::ButtonOneClicked));
 }
 
 void PopupOneButton::OnDisable() {
+    gameObject().engine().ui.ReleaseNavigation(*this);
     if (buttonOne) buttonOne->onClick.RemoveAllListeners();
 }
 
@@ -81,4 +91,14 @@ std::vector<std::string> PopupOneButton::ButtonLabels() const {
         labels.push_back(label ? label->text : std::string());
     }
     return labels;
+}
+
+engine::Button* PopupOneButton::FirstFocus() const {
+    for (engine::Button* button : Buttons()) {
+        if (button->navigable) return button;
+    }
+    for (engine::Button* button : gameObject().GetComponentsInChildren<engine::Button>(true)) {
+        if (button->navigable) return button;
+    }
+    return nullptr;
 }

@@ -9,7 +9,10 @@
 #include "engine/ui/Button.h"
 #include "support/Popup.h"
 
-// A message with one button. "Submit" presses the button too.
+// A message with one button. "Submit" presses the button too; "Cancel" and Escape (the
+// button "Menu") close it with that button, as its only answer.
+//
+// While it is up the keys move a focus ring over its buttons, starting on the first.
 class PopupOneButton : public Popup {
   public:
     engine::Ref<engine::Button> buttonOne;
@@ -18,6 +21,8 @@ class PopupOneButton : public Popup {
     // Give the game its time back when closing.
     bool resume = true;
     engine::Ref<engine::TextMesh> mainText;
+    // Off where "Menu" already means something else (the victory screen's way to the menu).
+    bool menuAnswers = true;
 
     virtual void Init(std::function<void()> buttonOneCallback, bool pause,
                       const std::string& mainString);
@@ -27,6 +32,8 @@ class PopupOneButton : public Popup {
     void OnDestroy() override;
 
     void ButtonOneClicked();
+    // The answer of "Cancel" and "Menu": a question's second button, a message's only one.
+    virtual void CancelClicked() { ButtonOneClicked(); }
     void CleanUp();
 
     // Stops game time until the popup closes, remembering the scale it had.
@@ -39,6 +46,8 @@ class PopupOneButton : public Popup {
     virtual std::vector<engine::Button*> Buttons() const;
     std::vector<std::string> ButtonLabels() const;
     bool closed() const { return mClosed; }
+    // Where the focus starts: the first button the keys can reach.
+    engine::Button* FirstFocus() const;
 
   protected:
     // True once a button has closed the popup, so a second press in the same frame is ignored.

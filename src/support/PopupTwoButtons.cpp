@@ -13,12 +13,6 @@ void PopupTwoButtons::Init(const std::string& mainString, const std::string& but
     PopupOneButton::Init(std::move(oneCallback), pause, mainString);
 }
 
-void PopupTwoButtons::Update() {
-    PopupOneButton::Update();
-    if (mClosed) return;
-    if (gameObject().engine().input.GetButtonUp("Cancel")) ButtonTwoClicked();
-}
-
 void PopupTwoButtons::OnEnable() {
     PopupOneButton::OnEnable();
     if (!buttonTwo) return;

@@ -6,7 +6,8 @@
 
 #include "support/PopupOneButton.h"
 
-// A question with two answers. "Submit" picks the first, "Cancel" the second.
+// A question with two answers. "Submit" picks the first (or the one in focus), "Cancel" and
+// Escape the second.
 class PopupTwoButtons : public PopupOneButton {
   public:
     engine::Ref<engine::Button> buttonTwo;
@@ -17,11 +18,11 @@ class PopupTwoButtons : public PopupOneButton {
     void Init(const std::string& mainString, const std::string& buttonOneLabel,
               std::function<void()> buttonOneCallback, const std::string& buttonTwoLabel,
               std::function<void()> buttonTwoCallback, bool pause);
-    void Update() override;
     void OnEnable() override;
     void OnDisable() override;
 
     void ButtonTwoClicked();
+    void CancelClicked() override { ButtonTwoClicked(); }
 
     std::vector<engine::Button*> Buttons() const override;
 };

@@ -1,8 +1,8 @@
 #include "units/ForceMage.h"
 
 #include "board/Board.h"
-#include "board/Constants.h"
 #include "board/Directions.h"
+#include "board/HighlightColors.h"
 #include "board/KorrinCell.h"
 #include "support/Helpers.h"
 #include "support/SoundManager.h"
@@ -37,7 +37,7 @@ void ForceMage::MarkStrike(Board& board, KorrinCell& cell) {
     engine::SpriteRenderer* arrow = board.CreateIcon(&cell);
     if (!arrow) return;
     arrow->sprite = Helpers::GetSprite("plain-arrow");
-    arrow->color = Constants::korrinPurple();
+    arrow->color = HighlightColors::Purple();
     // Each cell's arrow turns a further eighth of the way round, as the ring pushes outward.
     arrow->transform().localEulerAngles.z = 45 + 22.5f * static_cast<float>(board.icons.size());
 }

@@ -1,7 +1,7 @@
 #include "units/Paladin.h"
 
 #include "board/Board.h"
-#include "board/Constants.h"
+#include "board/HighlightColors.h"
 #include "board/KorrinCell.h"
 #include "support/Helpers.h"
 #include "support/SoundManager.h"
@@ -38,7 +38,7 @@ void Paladin::RefreshNearby() {
             ally->Refresh();
             refreshed = true;
         }
-        neighbour->SetColor(Constants::korrinGreen(), 0);
+        neighbour->SetColor(HighlightColors::Selected(), 0);
         neighbour->SetColor(neighbour->defaultColor, 2);
     }
     if (refreshed) SoundManager::Instance()->PlaySound("blessing");
@@ -50,7 +50,7 @@ void Paladin::MarkMoves(Board& board) {
         if (!other || other->type != ActorType::Wizard || !other->cell) continue;
         if (engine::SpriteRenderer* icon = board.CreateLooseIcon(*other->cell)) {
             icon->sprite = Helpers::GetSprite("interdiction");
-            icon->color = Constants::korrinRed();
+            icon->color = HighlightColors::Attack();
             board.paladinIcons.emplace_back(icon);
         }
     }

@@ -78,6 +78,36 @@ TEST(GameOptionsTest, AWrongFrameCountSaysWhatIsWanted) {
     EXPECT_EQ(parsed.options->frames, 10);
 }
 
+TEST(GameOptionsTest, ClicksAreReadInTheOrderGiven) {
+    const Parsed parsed =
+        Parse({"--frames", "300", "--click", "640,495@200", "--click", "0,719@1"});
+    ASSERT_TRUE(parsed.options.has_value()) << parsed.err;
+    ASSERT_EQ(parsed.options->clicks.size(), 2u);
+    const ScriptedClick& first = parsed.options->clicks[0];
+    EXPECT_EQ(first.x, 640);
+    EXPECT_EQ(first.y, 495);
+    EXPECT_EQ(first.frame, 200);
+    const ScriptedClick& second = parsed.options->clicks[1];
+    EXPECT_EQ(second.x, 0);
+    EXPECT_EQ(second.y, 719);
+    EXPECT_EQ(second.frame, 1);
+}
+
+TEST(GameOptionsTest, AWrongClickSaysWhatIsWanted) {
+    for (const char* text : {"640,495", "640@3", "640,495@0", "-1,2@3", "6 4,2@3", "1,2@3@4",
+                             ",2@3", "1,2@99999999999"}) {
+        SCOPED_TRACE(text);
+        const Parsed parsed = Parse({"--frames", "10", "--click", text});
+        EXPECT_FALSE(parsed.options.has_value());
+        EXPECT_EQ(parsed.exitCode, 2);
+        EXPECT_NE(parsed.err.find("a click is X,Y@FRAME"), std::string::npos) << parsed.err;
+    }
+    // A click needs a run of a set length, as a screenshot does.
+    const Parsed parsed = Parse({"--click", "1,2@3"});
+    EXPECT_FALSE(parsed.options.has_value());
+    EXPECT_EQ(parsed.exitCode, 2);
+}
+
 TEST(GameOptionsTest, HelpEndsWellAndOtherMistakesWithTwo) {
     struct Case {
         std::vector<std::string> args;

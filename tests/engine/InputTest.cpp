@@ -63,4 +63,44 @@ TEST(InputTest, KeysAreDownOnceAndHeldUntilReleased) {
     EXPECT_FALSE(input.GetKey("R"));
 }
 
+TEST(InputTest, ATakenPressReadsAsNotPressedUntilItIsLetGo) {
+    engine::InputFeed feed;
+    engine::Input input;
+    feed.SetVirtualButton("Submit", true);
+    feed.SetVirtualButton("Cancel", true);
+    input.BeginFrame(feed);
+    input.Take("Submit");
+    EXPECT_FALSE(input.GetButtonDown("Submit"));
+    EXPECT_FALSE(input.GetButton("Submit"));
+    EXPECT_TRUE(input.GetButtonDown("Cancel")) << "only the button taken";
+    input.BeginFrame(feed);
+    EXPECT_FALSE(input.GetButton("Submit"));
+    feed.SetVirtualButton("Submit", false);
+    input.BeginFrame(feed);
+    EXPECT_FALSE(input.GetButtonUp("Submit"));
+    // The next press is its own.
+    feed.SetVirtualButton("Submit", true);
+    input.BeginFrame(feed);
+    EXPECT_TRUE(input.GetButtonDown("Submit"));
+}
+
+TEST(InputTest, AReleaseTakenOnItsFrameLeavesTheNextPressAlone) {
+    engine::InputFeed feed;
+    engine::Input input;
+    feed.SetVirtualButton("Submit", true);
+    input.BeginFrame(feed);
+    feed.SetVirtualButton("Submit", false);
+    input.BeginFrame(feed);
+    ASSERT_TRUE(input.GetButtonUp("Submit"));
+    input.Take("Submit");
+    EXPECT_FALSE(input.GetButtonUp("Submit"));
+    input.BeginFrame(feed);
+    feed.SetVirtualButton("Submit", true);
+    feed.SetVirtualButton("Submit", false);
+    input.BeginFrame(feed);
+    EXPECT_TRUE(input.GetButtonDown("Submit"));
+    input.BeginFrame(feed);
+    EXPECT_TRUE(input.GetButtonUp("Submit"));
+}
+
 }  // namespace

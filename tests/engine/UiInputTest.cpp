@@ -193,6 +193,104 @@ TEST_F(UiInputTest, SubmitClicksTheFocusedItem) {
     EXPECT_EQ(clicks.size(), 1u);
 }
 
+// Reads Submit after the UI has had its go, as the game's components do.
+class SubmitWatcher : public engine::Component {
+  public:
+    int releasesSeen = 0;
+    void Update() override { releasesSeen += engine().input.GetButtonUp("Submit"); }
+    engine::Engine& engine() { return gameObject().engine(); }
+};
+
+TEST_F(UiInputTest, SubmitPressesTheFocusedItemOnReleaseAndTakesThePress) {
+    BuildGrid();
+    auto* watcher = engine.CreateObject("watcher")->AddComponent<SubmitWatcher>();
+    engine.ui.SetKeyboardNavigation(true);
+    engine.ui.SetFocus(buttons["e"]);
+    Frames(1);
+    engine.inputFeed.SetVirtualButton("Submit", true);
+    Frames(1);
+    EXPECT_TRUE(buttons["e"]->pressed()) << "the press shows at once";
+    EXPECT_TRUE(clicks.empty());
+    engine.inputFeed.SetVirtualButton("Submit", false);
+    Frames(1);
+    EXPECT_FALSE(buttons["e"]->pressed());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"e"}));
+    EXPECT_EQ(watcher->releasesSeen, 0) << "what the item answered, nothing else does";
+
+    // Held down before anything had the focus: the release is not the item's.
+    engine.ui.SetFocus(nullptr);
+    engine.inputFeed.SetVirtualButton("Submit", true);
+    Frames(1);
+    engine.ui.SetFocus(buttons["a"]);
+    engine.inputFeed.SetVirtualButton("Submit", false);
+    Frames(1);
+    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(watcher->releasesSeen, 1);
+}
+
+TEST_F(UiInputTest, AHolderKeepsNavigationOnWhileItIsUpAndThenGivesTheFocusBack) {
+    BuildGrid();
+    auto* holder = engine.CreateObject("popup")->AddComponent<SubmitWatcher>();
+    struct Case {
+        const char* what;
+        bool sceneNavigates;
+        std::function<void()> end;
+        const char* focusAfter;
+    };
+    const std::vector<Case> cases = {
+        {"hidden, in a scene of its own keys", false,
+         [&] { holder->gameObject().SetActive(false); }, ""},
+        {"disabled, over a menu", true, [&] { holder->SetEnabled(false); }, "a"},
+        {"released, over a menu", true, [&] { engine.ui.ReleaseNavigation(*holder); }, "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        holder->gameObject().SetActive(true);
+        holder->SetEnabled(true);
+        engine.ui.SetKeyboardNavigation(c.sceneNavigates);
+        engine.ui.SetFocus(c.sceneNavigates ? buttons["a"] : nullptr);
+        Frames(1);
+        engine.ui.HoldNavigation(*holder);
+        engine.ui.SetFocus(buttons["e"]);
+        EXPECT_TRUE(engine.ui.keyboardNavigation());
+        Move("Horizontal", 1);
+        EXPECT_EQ(Focused(), "f");
+        c.end();
+        Frames(1);
+        EXPECT_EQ(engine.ui.keyboardNavigation(), c.sceneNavigates);
+        EXPECT_EQ(Focused(), c.focusAfter);
+    }
+}
+
+TEST_F(UiInputTest, HoldersStackAndEachGivesBackTheFocusItFound) {
+    BuildGrid();
+    auto holder = [this](const std::string& name) {
+        auto* popup = engine.CreateObject(name)->AddComponent<SubmitWatcher>();
+        AddButton(name + " ok", {0, -250, 0})->transform().SetParent(&popup->transform());
+        return popup;
+    };
+    // An overlay over a scene of its own keys, a popup from it, and one queued behind that.
+    auto* overlay = holder("overlay");
+    engine.ui.HoldNavigation(*overlay);
+    engine.ui.SetFocus(buttons["b"]);
+    auto* first = holder("first");
+    engine.ui.HoldNavigation(*first);
+    engine.ui.SetFocus(buttons["first ok"]);
+    Frames(1);
+    auto* queued = holder("queued");
+    engine.ui.HoldNavigation(*queued);
+    engine.ui.SetFocus(buttons["queued ok"]);
+    engine.Destroy(&first->gameObject());
+    Frames(1);
+    EXPECT_EQ(Focused(), "queued ok");
+    queued->gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(Focused(), "b") << "not the first popup's button, gone with it";
+    engine.ui.ReleaseNavigation(*overlay);
+    EXPECT_EQ(Focused(), "");
+    EXPECT_FALSE(engine.ui.keyboardNavigation());
+}
+
 TEST_F(UiInputTest, LeftAndRightStepAFocusedScrollbarUpAndDownTakeTheFocusOn) {
     auto* volume = engine.CreateObject("volume")->AddComponent<engine::Scrollbar>();
     volume->size = {300, 40};

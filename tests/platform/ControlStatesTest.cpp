@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
+#include "support/UiFactory.h"
 
 namespace {
 
@@ -76,27 +77,68 @@ class ControlStatesTest : public WindowFixture {
     }
 };
 
-TEST_F(ControlStatesTest, HoveredFacesAreLighterAndPressedOnesDarker) {
-    for (const Face& face : kFaces) {
-        SCOPED_TRACE(face.name);
-        engine::Button* button = Control<engine::Button>(face.name, face.color);
-        Mouse(SDL_MOUSEMOTION, 100, 100);
-        const Rgb idle = Shot(600, 360);
-        Mouse(SDL_MOUSEMOTION, 600, 360);
-        const Rgb hovered = Shot(600, 360);
-        Mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
-        const Rgb pressed = Shot(600, 360);
-        Mouse(SDL_MOUSEBUTTONUP, 600, 360);
-        const Rgb released = Shot(600, 360);
-        EXPECT_TRUE(Near(released, hovered, 1)) << "hovered again once let go " << released;
+TEST_F(ControlStatesTest, HoveredControlsAreFramedAndPressedFacesDarker) {
+    for (const bool toggle : {false, true}) {
+        for (const Face& face : kFaces) {
+            SCOPED_TRACE(std::string(toggle ? "toggle" : "button") + " on a " + face.name);
+            engine::UiItem* control =
+                toggle
+                    ? static_cast<engine::UiItem*>(Control<engine::Toggle>(face.name, face.color))
+                    : Control<engine::Button>(face.name, face.color);
+            // The middle of the face, and its left edge.
+            Mouse(SDL_MOUSEMOTION, 100, 100);
+            const Rgb idle = Shot(600, 360), idleEdge = At(540, 360);
+            Mouse(SDL_MOUSEMOTION, 600, 360);
+            const Rgb hovered = Shot(600, 360), hoveredEdge = At(540, 360);
+            Mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
+            const Rgb pressed = Shot(600, 360), pressedEdge = At(540, 360);
+            Mouse(SDL_MOUSEBUTTONUP, 600, 360);
+            const Rgb released = Shot(600, 360);
+            EXPECT_TRUE(Near(released, hovered, 1)) << "hovered again once let go " << released;
 
-        EXPECT_GT(Luminance(hovered), Luminance(idle)) << hovered << " " << idle;
-        EXPECT_LT(Luminance(pressed), Luminance(idle)) << pressed << " " << idle;
-        // Small enough a step that the state does not shout, large enough to be seen.
-        EXPECT_GE(Contrast(hovered, idle), 1.25) << hovered << " " << idle;
-        EXPECT_GE(Contrast(pressed, idle), 1.25) << pressed << " " << idle;
-        engine.DestroyImmediate(&button->gameObject());
+            EXPECT_TRUE(Near(hovered, idle, 1)) << "the face itself stays " << hovered;
+            EXPECT_GE(Contrast(hoveredEdge, idleEdge), 3.0) << hoveredEdge << " " << idleEdge;
+            EXPECT_GE(Contrast(pressedEdge, idleEdge), 3.0) << "still framed " << pressedEdge;
+            EXPECT_LT(Luminance(pressed), Luminance(idle)) << pressed << " " << idle;
+            // Small enough a step that the state does not shout, large enough to be seen.
+            EXPECT_GE(Contrast(pressed, idle), 1.25) << pressed << " " << idle;
+            engine.DestroyImmediate(&control->gameObject());
+        }
     }
+}
+
+TEST_F(ControlStatesTest, TheGamesButtonsKeepTheirLabelsReadableInEveryState) {
+    UiFactory::Button(engine, "button", "Undo", {0, 0, 0}, {200, 60}, nullptr);
+    struct Seen {
+        const char* state;
+        Rgb face, edge;
+        double label = 1;  // the most distinct pixel of the middle, against the face
+    };
+    auto look = [&](const char* state) {
+        Seen seen{state, Shot(548, 360), At(540, 360)};
+        for (int y = 340; y < 380; ++y) {
+            for (int x = 560; x < 720; ++x)
+                seen.label = std::max(seen.label, Contrast(At(x, y), seen.face));
+        }
+        return seen;
+    };
+    Mouse(SDL_MOUSEMOTION, 100, 100);
+    const Seen idle = look("idle");
+    Mouse(SDL_MOUSEMOTION, 600, 360);
+    const Seen hovered = look("hovered");
+    // Seen on the very frame the button goes down.
+    Mouse(SDL_MOUSEBUTTONDOWN, 600, 360);
+    const Seen pressed = look("pressed");
+    Mouse(SDL_MOUSEBUTTONUP, 600, 360);
+
+    for (const Seen& seen : {idle, hovered, pressed}) {
+        SCOPED_TRACE(seen.state);
+        RecordProperty(std::string(seen.state) + " label", std::to_string(seen.label));
+        EXPECT_GE(seen.label, 4.5) << "on " << seen.face;
+    }
+    EXPECT_GE(Contrast(hovered.edge, idle.edge), 3.0) << hovered.edge << " " << idle.edge;
+    EXPECT_GE(Contrast(pressed.edge, idle.edge), 3.0) << pressed.edge << " " << idle.edge;
+    EXPECT_GE(Contrast(pressed.face, idle.face), 1.25) << pressed.face << " " << idle.face;
 }
 
 TEST_F(ControlStatesTest, TheFocusRingStandsOutFromTheFaceAndTheBackground) {

@@ -130,4 +130,10 @@ TEST_F(MenuScreenshotTest, TheOptionsScreenReads) {
     ExpectEveryButtonReadable(true);
 }
 
+TEST_F(MenuScreenshotTest, ThePlaySettingsPageReads) {
+    Open("optionsButton");
+    Open("playSettingsButton");
+    ExpectEveryButtonReadable(true);
+}
+
 }  // namespace

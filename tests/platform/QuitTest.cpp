@@ -23,7 +23,7 @@ TEST_F(QuitTest, ClosingTheWindowMidMatchSavesTheLossToDisk) {
     SDL_Event close{};
     close.type = SDL_QUIT;
     SDL_PushEvent(&close);
-    platform::RunLoop(engine, {.maxFrames = 600, .fixedStep = 1.0f / 60});
+    platform::RunLoop(engine, {.maxFrames = 600, .fixedStep = 1.0f / 60, .beforeFrame = {}});
     EXPECT_TRUE(engine.quitRequested());
 
     // What a new run would read.

@@ -309,6 +309,25 @@ TEST_F(MenuKeysTest, CancelFadesTheCreditsAndLeavesAPopupToItself) {
     EXPECT_TRUE(Shown("bonusObject"));
 }
 
+TEST_F(MenuKeysTest, EscapeAnswersAPopupWithoutQuittingAndTheFocusGoesBackToItsOpener) {
+    OpenMenu();
+    Press("optionsButton");
+    engine.ui.SetFocus(Get<engine::Button>("resetButton"));
+    Tap("Submit");
+    ASSERT_TRUE(PopupUp());
+    EXPECT_EQ(Focused(), "buttonOne");
+    engine.inputFeed.SetKey("Escape", true);
+    engine.inputFeed.SetVirtualButton("Menu", true);
+    Frames(1);
+    engine.inputFeed.SetKey("Escape", false);
+    engine.inputFeed.SetVirtualButton("Menu", false);
+    Frames(2);
+    EXPECT_FALSE(PopupUp());
+    EXPECT_FALSE(engine.quitRequested());
+    EXPECT_TRUE(Shown("settingsObject")) << "the answer was No";
+    EXPECT_EQ(Focused(), "resetButton");
+}
+
 }  // namespace
 
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -12,10 +13,12 @@
 #include "engine/Log.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/render/Camera.h"
+#include "progress/PlaySettings.h"
 #include "progress/SaveManager.h"
 #include "screens/GameContent.h"
 #include "screens/MainMenu.h"
 #include "screens/ScreenChallenge.h"
+#include "screens/ScreenPlaySettings.h"
 #include "support/Helpers.h"
 #include "support/MatchSettings.h"
 #include "support/PopupManager.h"
@@ -86,6 +89,18 @@ class ScreenOptionsTest : public ::testing::Test {
         Frames(1);
     }
     void Click(const engine::GameObject& object) { ClickAt(object.transform().position()); }
+    void Tap(const std::string& virtualButton) {
+        engine.inputFeed.SetVirtualButton(virtualButton, true);
+        Frames(1);
+        engine.inputFeed.SetVirtualButton(virtualButton, false);
+        Frames(1);
+    }
+    void Axis(const std::string& axis, float direction) {
+        engine.inputFeed.SetAxis(axis, direction);
+        Frames(1);
+        engine.inputFeed.SetAxis(axis, 0);
+        Frames(1);
+    }
     void Click(const engine::Component& item) { Click(item.gameObject()); }
 
     std::string Label() { return options().resolutionLabel->text; }
@@ -473,6 +488,76 @@ TEST_F(ScreenOptionsTest, BadStoredValuesAreLoggedAndTheScreenStillWorks) {
         Click(*screen.muteButton);
         EXPECT_EQ(Stored("soundVolume"), 0);
     }
+}
+
+TEST_F(ScreenOptionsTest, ThePlaySettingsPageShowsWhatIsStoredIncludingValuesThatAreNotOurs) {
+    struct Case {
+        const char* name;
+        std::function<void()> store;
+        bool threats;
+        const char* speed;
+        bool colorBlind, reducedMotion;
+    };
+    const Case cases[] = {
+        {"nothing stored", [] {}, true, "1x", false, false},
+        {"every choice made",
+         [] {
+             PlaySettings::SetThreatOverlay(false);
+             PlaySettings::SetEnemyPhaseSpeed(4);
+             PlaySettings::SetColorBlindPalette(true);
+             PlaySettings::SetReducedMotion(true);
+         },
+         false, "4x", true, true},
+        {"values out of range read as the defaults",
+         [] {
+             SaveManager::SetInt(PlaySettings::THREAT_OVERLAY_KEY, 7);
+             SaveManager::SetInt(PlaySettings::ENEMY_SPEED_KEY, 3);
+             SaveManager::SetInt(PlaySettings::REDUCED_MOTION_KEY, -1);
+         },
+         true, "1x", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.prefs().DeleteAll();
+        c.store();
+        OpenMenu();
+        Click(*OpenOptions().playSettingsButton);
+        ScreenPlaySettings& page = *options().playSettings;
+        ASSERT_TRUE(page.gameObject().activeInHierarchy());
+        EXPECT_FALSE(options().gameObject().activeSelf()) << "the page takes the screen's place";
+        EXPECT_EQ(page.threatOverlayToggle->isOn(), c.threats);
+        EXPECT_EQ(page.enemyPhaseSpeedButton->label()->text, c.speed);
+        EXPECT_EQ(page.colorBlindToggle->isOn(), c.colorBlind);
+        EXPECT_EQ(page.reducedMotionToggle->isOn(), c.reducedMotion);
+    }
+}
+
+TEST_F(ScreenOptionsTest, ThePlaySettingsAreReachedAndChangedWithTheKeysAlone) {
+    OpenMenu();
+    ScreenOptions& screen = OpenOptions();
+    engine.ui.SetFocus(screen.playSettingsButton.get());
+    Tap("Submit");
+    ScreenPlaySettings& page = *screen.playSettings;
+    ASSERT_TRUE(page.gameObject().activeInHierarchy());
+    EXPECT_EQ(engine.ui.focused(), page.threatOverlayToggle.get());
+    Tap("Submit");
+    EXPECT_FALSE(PlaySettings::ThreatOverlay());
+    // Down the page: the speed, then the two switches.
+    Axis("Vertical", -1);
+    EXPECT_EQ(engine.ui.focused(), page.enemyPhaseSpeedButton.get());
+    Tap("Submit");
+    EXPECT_EQ(PlaySettings::EnemyPhaseSpeed(), 2);
+    Axis("Vertical", -1);
+    Tap("Submit");
+    EXPECT_TRUE(PlaySettings::ColorBlindPalette());
+    Axis("Vertical", -1);
+    Tap("Submit");
+    EXPECT_TRUE(PlaySettings::ReducedMotion());
+    // Cancel goes back to the options screen, to the door it came through.
+    Tap("Cancel");
+    EXPECT_FALSE(page.gameObject().activeInHierarchy());
+    EXPECT_TRUE(screen.gameObject().activeInHierarchy());
+    EXPECT_EQ(engine.ui.focused(), screen.playSettingsButton.get());
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ std::string FramesProblem(const std::string& text) {
     return "";
 }
 
+std::string ClickProblem(const std::string& text) {
+    return ScriptedClick::Parse(text) ? ""
+                                      : "a click is X,Y@FRAME in whole numbers, FRAME from 1, "
+                                        "not \"" +
+                                            text + "\"";
+}
+
 std::string SeedProblem(const std::string& text) {
     return SeedText::Parse(text) ? "" : SeedText::Problem(text);
 }
@@ -50,8 +57,14 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
     auto* frames = app.add_option("--frames", framesText, "Run this many frames, then exit")
                        ->type_name("N")
                        ->check(CLI::Validator(FramesProblem, ""));
-    app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file")
-        ->needs(frames);
+    auto* screenshot =
+        app.add_option("--screenshot", options.screenshot, "Write the last frame as a PNG file")
+            ->needs(frames);
+    app.add_option("--screenshot-every", options.screenshotEvery,
+                   "Also write every Nth frame, as FILE-000060.png and so on")
+        ->type_name("N")
+        ->check(CLI::Range(1, 1000000))
+        ->needs(screenshot);
     app.add_option("--news-host", options.newsHost,
                    "Fetch the news from BASE/CurrentUpdate.html (BASE such as http://host:port)")
         ->type_name("BASE");
@@ -60,6 +73,12 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
     app.add_option("--replay", options.replay,
                    "Play a recorded match (Space pauses, Right steps a turn, + and - the speed)")
         ->type_name("FILE");
+    std::vector<std::string> clickTexts;
+    app.add_option("--click", clickTexts,
+                   "Click at X,Y of the 1280 x 720 screen before frame FRAME (repeatable)")
+        ->type_name("X,Y@FRAME")
+        ->check(CLI::Validator(ClickProblem, ""))
+        ->needs(frames);
     app.get_formatter()->column_width(30);
     try {
         app.parse(argc, argv);
@@ -73,12 +92,16 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
         exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
-    if (options.replay && (options.level || options.rankedWorld || seedText)) {
-        std::fprintf(stderr, "--replay plays a recorded match: no --level, --ranked or --seed\n");
+    if (options.replay &&
+        (options.level || options.rankedWorld || seedText || !clickTexts.empty())) {
+        std::fprintf(stderr,
+                     "--replay plays a recorded match: no --level, --ranked, --seed or --click\n");
         exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
     if (seedText) options.seed = SeedText::Parse(*seedText);
     if (framesText) options.frames = std::stoi(*framesText);
+    for (const std::string& text : clickTexts)
+        options.clicks.push_back(*ScriptedClick::Parse(text));
     return options;
 }

@@ -8,6 +8,7 @@
 #include "app/game/ReplayViewer.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/LogFile.h"
 #include "engine/TextFile.h"
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/Prefs.h"
@@ -33,6 +34,18 @@ void StartFrom(engine::Engine& e, const GameOptions& options) {
         MatchStart::Begin(e, MatchSettings(GameMode::Ranked, *options.rankedWorld == "dark"));
     } else {
         e.LoadScene(Loader::SCENE_NAME);
+    }
+}
+
+// FILE-000060.png beside FILE.png, for the frames of an animation.
+void SaveNumberedScreenshot(platform::SdlBackend& backend, const engine::Engine& e,
+                            const std::filesystem::path& file, int frame) {
+    char number[16];
+    std::snprintf(number, sizeof number, "-%06d", frame);
+    std::filesystem::path numbered = file.parent_path() / file.stem();
+    numbered += std::string(number) + file.extension().string();
+    if (!backend.SaveScreenshot(e, numbered)) {
+        std::fprintf(stderr, "torvane: could not write %s\n", numbered.string().c_str());
     }
 }
 
@@ -93,6 +106,16 @@ int main(int argc, char** argv) {
         platform::ShowErrorBox("Torvane", text);
         return 2;
     }
+    // The terminal shows what a player should see; the file keeps everything.
+    engine::LogEvents::SetEchoKinds(engine::kProblemLogKinds);
+    // A replay writes nothing into the data folder, its log neither.
+    std::string logError;
+    const auto logPath = dataDir / "torvane.log";
+    const auto logFile = recording ? nullptr : engine::LogFile::Open(logPath, logError);
+    if (!recording && !logFile) {
+        std::fprintf(stderr, "torvane: the log %s could not be opened (%s); playing without it\n",
+                     logPath.string().c_str(), logError.c_str());
+    }
     // Made before the engine, so the last match's recording, kept as the engine goes, has a
     // place to go.
     ReplayStore replays(engine::ReplaysDirIn(dataDir));
@@ -130,6 +153,22 @@ int main(int argc, char** argv) {
         };
     } else {
         StartFrom(e, *options);
+    }
+    if (!options->clicks.empty() || options->screenshotEvery > 0) {
+        run.beforeFrame = [&](int frame) {
+            const int shown = frame - 1;
+            if (options->screenshotEvery > 0 && shown > 0 &&
+                shown % options->screenshotEvery == 0) {
+                SaveNumberedScreenshot(*backend, e, *options->screenshot, shown);
+            }
+            for (const ScriptedClick& click : options->clicks) {
+                if (frame != click.frame && frame != click.frame + 1) continue;
+                // The engine's screen has its origin at the bottom left.
+                e.inputFeed.SetPointer(
+                    {static_cast<float>(click.x), static_cast<float>(e.screen.height - click.y)});
+                e.inputFeed.SetButton(0, frame == click.frame);
+            }
+        };
     }
     platform::RunLoop(e, run);
 

@@ -1,5 +1,6 @@
 #include "engine/ui/UiInput.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -103,7 +104,63 @@ UiItem* UiInput::ItemAt(Engine& engine, Vec3 screenPoint) {
 
 void UiInput::SetKeyboardNavigation(bool on) {
     navigation_ = on;
-    if (!on) SetFocus(nullptr);
+    if (!keyboardNavigation()) SetFocus(nullptr);
+}
+
+bool UiInput::keyboardNavigation() const {
+    if (navigation_) return true;
+    return std::any_of(holds_.begin(), holds_.end(), [](const Hold& hold) { return hold.Live(); });
+}
+
+bool UiInput::Hold::Live() const {
+    return holder && holder->isActiveAndEnabled();
+}
+
+void UiInput::HoldNavigation(const Component& holder) {
+    PruneHolders();
+    for (const Hold& hold : holds_) {
+        if (hold.holder == &holder) return;
+    }
+    holds_.push_back({&holder, focused_});
+}
+
+void UiInput::ReleaseNavigation(const Component& holder) {
+    for (size_t i = holds_.size(); i-- > 0;) {
+        if (holds_[i].holder == &holder) EndHold(i);
+    }
+}
+
+void UiInput::PruneHolders() {
+    for (size_t i = holds_.size(); i-- > 0;) {
+        if (!holds_[i].Live()) EndHold(i);
+    }
+}
+
+void UiInput::EndHold(size_t index) {
+    const Hold ended = holds_[index];
+    holds_.erase(holds_.begin() + static_cast<std::ptrdiff_t>(index));
+    if (index < holds_.size()) {
+        // One that came up behind it (a popup queued after it) found the focus on the one
+        // going, which is where it must not go back to.
+        Hold& next = holds_[index];
+        if (!next.focusBefore || Within(*next.focusBefore, ended.holder.get())) {
+            next.focusBefore = ended.focusBefore;
+        }
+        return;
+    }
+    if (holds_.empty() && !navigation_) {
+        SetFocus(nullptr);
+    } else {
+        SetFocus(ended.focusBefore.get());
+    }
+}
+
+bool UiInput::Within(const UiItem& item, const Component* holder) {
+    if (!holder) return false;
+    for (const Transform* t = &item.transform(); t; t = t->parent()) {
+        if (t == &holder->transform()) return true;
+    }
+    return false;
 }
 
 void UiInput::SetFocus(UiItem* item) {
@@ -128,6 +185,8 @@ void UiInput::SceneLoaded() {
     hitTested_ = false;
     SetHovered(nullptr);
     SetPressed(nullptr);
+    holds_.clear();
+    submitted_ = nullptr;
     SetKeyboardNavigation(false);
     onCancel.RemoveAllListeners();
 }
@@ -191,13 +250,39 @@ void UiInput::Step(Engine& engine) {
     const float seconds = engine.time.unscaledDeltaTime;
     const int x = horizontal_.Tick(input.GetAxisRaw("Horizontal"), seconds);
     const int y = vertical_.Tick(input.GetAxisRaw("Vertical"), seconds);
-    if (navigation_) {
+    PruneHolders();
+    if (keyboardNavigation()) {
         // Found again, as a click may have changed what is there.
-        Navigate(engine, engine.FindObjectsOfType<UiItem>(), x, y);
+        const std::vector<UiItem*> now = engine.FindObjectsOfType<UiItem>();
+        Navigate(engine, now, x, y);
+        Submit(engine, now);
     } else if (focused_) {
         SetFocus(nullptr);
     }
+    if (!keyboardNavigation() && submitted_) {
+        if (pressed_ != submitted_) submitted_->pressed_ = false;
+        submitted_ = nullptr;
+    }
     if (input.GetButtonDown("Cancel")) onCancel.Invoke();
+}
+
+void UiInput::Submit(Engine& engine, const std::vector<UiItem*>& items) {
+    Input& input = engine.input;
+    UiItem* focus = focused_.get();
+    if (input.GetButtonDown("Submit") && focus) {
+        submitted_ = focus;
+        focus->pressed_ = true;
+    }
+    if (!input.GetButtonUp("Submit")) return;
+    UiItem* item = submitted_.get();
+    submitted_ = nullptr;
+    if (!item) return;
+    if (pressed_.get() != item) item->pressed_ = false;
+    // Only what Submit went down on: a press begun elsewhere (on the board, before a popup
+    // came up) is not this item's to answer.
+    if (item != focused_.get() || !Reachable(engine, items, *item)) return;
+    input.Take("Submit");
+    item->OnPointerClick();
 }
 
 void UiInput::Navigate(Engine& engine, const std::vector<UiItem*>& items, int x, int y) {
@@ -221,7 +306,6 @@ void UiInput::Navigate(Engine& engine, const std::vector<UiItem*>& items, int x,
         }
         SetFocus(focus);
     }
-    if (focus && engine.input.GetButtonDown("Submit")) focus->OnPointerClick();
 }
 
 }  // namespace engine

@@ -14,8 +14,8 @@ class TextMesh;
 // draws its states. A plain item (a popup's shade) only catches the pointer.
 //
 // UiInput sets the states each frame: hovered (the topmost item under the pointer), pressed
-// (the primary button went down on it and is still held) and focused (keyboard navigation
-// is on and this is the item Submit would click).
+// (the primary button, or Submit while it was focused, went down on it and is still held) and
+// focused (keyboard navigation is on and this is the item Submit would click).
 class UiItem : public Component {
   public:
     Vec2 size = {200, 60};

@@ -48,7 +48,8 @@ class LayerFinder {
 
 bool HasMarks(const engine::UiItem& item) {
     if (!item.navigable) return false;
-    return item.focused() || dynamic_cast<const engine::Toggle*>(&item) ||
+    return item.focused() || item.hovered() || item.pressed() ||
+           dynamic_cast<const engine::Toggle*>(&item) ||
            dynamic_cast<const engine::Scrollbar*>(&item);
 }
 

@@ -70,6 +70,7 @@ KeyBinding BindingForKey(SDL_Keycode key) {
             break;
         case SDLK_TAB:
             b.key = "Tab";
+            b.virtualButton = "Panel";
             break;
         // "+" is the shifted "=" on many keyboards: either key means it.
         case SDLK_PLUS:
@@ -87,6 +88,11 @@ KeyBinding BindingForKey(SDL_Keycode key) {
     return b;
 }
 
+bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers) {
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+}
+
 PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
@@ -98,6 +104,9 @@ PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
         case SDL_CONTROLLER_BUTTON_Y:
         case SDL_CONTROLLER_BUTTON_BACK:
             return {"Help", "", 0};
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return {"Panel", "", 0};
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
             return {"", kHorizontal, -1};
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:

@@ -31,6 +31,8 @@ struct StickBinding {
 };
 
 KeyBinding BindingForKey(SDL_Keycode key);
+// F11 and Alt+Enter switch between a window and full screen; the game never sees them.
+bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers);
 PadBinding BindingForControllerButton(SDL_GameControllerButton button);
 StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis);
 

@@ -52,6 +52,7 @@ int RunLoop(engine::Engine& engine, const RunOptions& options) {
         }
         // Only the last step of a loop is drawn: the others would never be seen.
         for (int i = 0; i < steps && more(); ++i) {
+            if (options.beforeFrame) options.beforeFrame(frames + 1);
             Frame(engine, seconds, i + 1 == steps);
             ++frames;
         }

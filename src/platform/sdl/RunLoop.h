@@ -17,6 +17,8 @@ struct RunOptions {
     // With a fixed step: each loop runs as many steps as the real time elapsed calls for, so
     // the game keeps real time at any display rate. Without: one step a loop.
     bool keepUp = false;
+    // Called before each frame with its number, from 1: for input a run plays by itself.
+    std::function<void(int frame)> beforeFrame;
     // Decides each loop how many steps run, given how many are due: a replay's pause and
     // speed. With it, the devices are read before it is asked, and a loop of no steps still
     // draws the window.

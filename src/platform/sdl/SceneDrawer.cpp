@@ -35,13 +35,12 @@ void Tint(SDL_Texture* texture, const engine::Color& c) {
 }
 
 // The states of controls. The ring's amber keeps better than 3:1 against the dark
-// background and against the game's button faces, hovered ones included; the marks take the
-// labels' colour. A hovered face is brightened rather than mixed with white, so it keeps its
-// hue.
+// background and against the game's button faces; the marks take the labels' colour. A
+// hovered control keeps its face, so its label reads as well as ever, and shows a frame of
+// the marks' colour just inside its edge; a pressed face darkens, which only makes the label
+// stand out more.
 const engine::Color kFocusRing{1, 0.86f, 0.3f, 1};
 const engine::Color kMark{0.86f, 0.93f, 0.93f, 1};
-constexpr float kHoverGain = 1.4f;
-constexpr float kHoverLift = 0.02f;
 constexpr float kPressDarken = 0.55f;
 constexpr float kRingPixels = 3;
 
@@ -51,9 +50,7 @@ engine::Color FaceColor(const engine::SpriteRenderer& r) {
     if (!item || !item->navigable || !item->interactable) return r.color;
     const engine::Color c = r.color;
     if (item->pressed()) return {c.r * kPressDarken, c.g * kPressDarken, c.b * kPressDarken, c.a};
-    if (!item->hovered()) return c;
-    auto lift = [](float v) { return std::min(1.0f, v * kHoverGain + kHoverLift); };
-    return {lift(c.r), lift(c.g), lift(c.b), c.a};
+    return c;
 }
 
 const engine::Camera* MainCamera(const engine::Engine& engine) {
@@ -299,6 +296,11 @@ void SceneDrawer::DrawMarks(const engine::UiItem& item, const Projection& p) {
         DrawCheckBox(*toggle, rect, std::max(1.0f, ring - 1));
     } else if (const auto* bar = dynamic_cast<const engine::Scrollbar*>(&item)) {
         DrawSlider(*bar, rect);
+    }
+    if (item.interactable && (item.hovered() || item.pressed())) {
+        const float line = std::max(2.0f, ring - 1);
+        DrawFrame({rect.x + line, rect.y + line, rect.w - 2 * line, rect.h - 2 * line}, line,
+                  kMark);
     }
     if (item.focused()) DrawFrame(rect, ring, kFocusRing);
 }

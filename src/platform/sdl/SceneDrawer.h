@@ -27,8 +27,8 @@ namespace platform {
 
 // Draws one frame of an engine's scene with an SDL renderer, at the output's real pixel size:
 // the main camera's background, then every sprite, text and bar back to front. Controls show
-// their states: a hovered face is lighter, a pressed one darker, a focused control has a ring
-// around it, a toggle a check box, a scrollbar its fill and handle.
+// their states: a hovered one is framed just inside its edge, a pressed face is darker, a
+// focused control has a ring around it, a toggle a check box, a scrollbar its fill and handle.
 //
 // A frame is drawn in two passes over one list: the first only sums up what would be drawn,
 // so a caller can leave out a frame that would look like the last one shown.

@@ -9,6 +9,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/prefs/Prefs.h"
+#include "platform/sdl/InputMapping.h"
 #include "platform/sdl/Screenshot.h"
 
 namespace platform {
@@ -58,6 +60,9 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
     SDL_SetHint(SDL_HINT_WINDOWS_DPI_AWARENESS, "permonitorv2");
     // Touch is read as touch; mouse events made up from it would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    // Closing the window is a request the game may answer; only the process being told to
+    // end (or the system's quit) is SDL_QUIT.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(kSubsystems) != 0) {
         Log(std::string("No window: SDL could not start: ") + SDL_GetError(),
             engine::LogType::Error);
@@ -88,7 +93,8 @@ bool SdlBackend::Open(const engine::Prefs& prefs, const SdlBackendConfig& config
             engine::LogType::Error);
         return false;
     }
-    SDL_SetWindowMinimumSize(window_, 320, 180);
+    SDL_SetWindowMinimumSize(window_, kMinimumWindow.width, kMinimumWindow.height);
+    if (!request.fullscreen) windowed_ = request.size;
 
     software_ = config.softwareRenderer || virtualDisplay_;
     // With no screen to show on, the window's pixels stay in memory: presenting them through
@@ -205,6 +211,27 @@ void SdlBackend::SetWindowMode(const engine::WindowMode& mode) {
     }
 }
 
+void SdlBackend::ToggleFullscreen(engine::Prefs& prefs) {
+    const engine::WindowMode now = GetWindowMode();
+    engine::WindowMode next{windowed_.width, windowed_.height, false};
+    if (!now.fullscreen) {
+        windowed_ = {now.width, now.height};
+        const engine::DisplayMode display = CurrentDisplayMode();
+        next = {display.width, display.height, true};
+    }
+    SetWindowMode(next);
+    prefs.SetInt(kWidthKey, next.width);
+    prefs.SetInt(kHeightKey, next.height);
+    prefs.SetInt(kFullscreenKey, next.fullscreen ? 1 : 0);
+}
+
+void SdlBackend::RememberWindowSize(engine::Prefs& prefs) const {
+    const engine::WindowMode now = GetWindowMode();
+    if (now.fullscreen) return;
+    prefs.SetInt(kWidthKey, now.width);
+    prefs.SetInt(kHeightKey, now.height);
+}
+
 void SdlBackend::Fullscreen(Uint32 flags) {
     if (SDL_SetWindowFullscreen(window_, flags) != 0) {
         Log(std::string("The window's full-screen mode could not be changed: ") + SDL_GetError(),
@@ -244,9 +271,15 @@ void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             engine.Quit();
+        } else if (e.type == SDL_KEYDOWN && TogglesFullscreen(e.key.keysym.sym, e.key.keysym.mod)) {
+            if (!e.key.repeat) ToggleFullscreen(engine.prefs());
+            continue;
         } else if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.Quit();
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateGeometry(engine);
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestClose();
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                UpdateGeometry(engine);
+                RememberWindowSize(engine.prefs());
+            }
             // Exposed, resized, restored or focused: what the window shows may be gone.
             shown_.reset();
         } else if (e.type == SDL_RENDER_TARGETS_RESET || e.type == SDL_RENDER_DEVICE_RESET) {

@@ -54,6 +54,9 @@ class SdlBackend : public engine::Backend {
     // is shrunk to fit, with a warning.
     void SetWindowMode(const engine::WindowMode& mode) override;
     void SetClipboardText(const std::string& text) override;
+    // F11 and Alt+Enter: full screen at the display's size, or back to the last window size;
+    // the choice is stored under the window keys, as the options screen stores it.
+    void ToggleFullscreen(engine::Prefs& prefs);
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
@@ -75,6 +78,8 @@ class SdlBackend : public engine::Backend {
     DisplayLimits Limits() const;
     void Fullscreen(Uint32 flags);
     int DisplayIndex() const;
+    // A window resized by the player opens at that size next time.
+    void RememberWindowSize(engine::Prefs& prefs) const;
 
     bool videoStarted_ = false;
     bool ttfStarted_ = false;
@@ -87,6 +92,8 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<DeviceInput> input_;
     Viewport viewport_;
+    // The window's size before it went full screen, to go back to.
+    PixelSize windowed_ = kDefaultWindow;
     LinkOpener links_;
     // The digest of the frame on screen; none until one is shown, or once the window needs
     // drawing again whatever it shows.

@@ -8,12 +8,11 @@
 namespace platform {
 
 namespace {
-constexpr int kMinWidth = 320;
-constexpr int kMinHeight = 180;
 constexpr int kMaxSide = 16384;
 
 bool Plausible(int width, int height) {
-    return width >= kMinWidth && height >= kMinHeight && width <= kMaxSide && height <= kMaxSide;
+    return width >= kMinimumWindow.width && height >= kMinimumWindow.height && width <= kMaxSide &&
+           height <= kMaxSide;
 }
 
 bool Fits(PixelSize size, PixelSize bounds) {

@@ -46,6 +46,8 @@ inline constexpr const char* kWidthKey = "Screenmanager Resolution Width";
 inline constexpr const char* kHeightKey = "Screenmanager Resolution Height";
 inline constexpr const char* kFullscreenKey = "Screenmanager Is Fullscreen mode";
 inline constexpr PixelSize kDefaultWindow{1280, 720};
+// Below this the board's text stops being readable.
+inline constexpr PixelSize kMinimumWindow{640, 360};
 
 WindowRequest ChooseWindow(const StoredWindow& stored, ScreenModeOverride mode,
                            const DisplayLimits& display);
