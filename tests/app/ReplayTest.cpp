@@ -241,6 +241,18 @@ const std::vector<Case>& Cases() {
                  p.Act();
              p.Run("quit\n");
          }},
+        {"ranked light: the window closed, stayed, closed again and left",
+         [](Driver& p, GameSession& s) {
+             p.Run("seed 17\nstart ranked light\nbutton 1\n");
+             for (int i = 0; i < 3; ++i)
+                 p.Act();
+             // As the window's backend does, between two frames.
+             s.engine().RequestClose();
+             p.Run("popup\nbutton 2\n");
+             p.Act();
+             s.engine().RequestClose();
+             p.Run("button 1\n");
+         }},
         {"ranked dark: a match lost, the next begun",
          [](Driver&, GameSession& s) {
              ScriptBot(s, 3).Play({true, ScriptBot::Mode::Ranked});
