@@ -344,11 +344,7 @@ TEST(ReplayTest, RecordedMatchesPlayBackToTheSameEnd) {
         SCOPED_TRACE(c.name);
         const Recorded recorded = RecordCase(c, false);
         ASSERT_GT(recorded.recording.turns(), 0u);
-        // fprintf(stderr, "CASE %s: turns %zu frames %ld state %s %s\n", c.name,
-        // recorded.recording.turns(), (long)recorded.recording.end.frame,
-        // recorded.ending.state[0].c_str(), recorded.ending.state.size()>3 ?
-        // recorded.ending.state[3].c_str() : "");
-        //  Text and back: what a file holds is the whole recording.
+        // Text and back: what a file holds is the whole recording.
         MatchRecording read;
         ASSERT_EQ(MatchRecording::Parse(recorded.recording.Text(), read), "");
         EXPECT_EQ(read.Text(), recorded.recording.Text());

@@ -172,8 +172,8 @@ TEST_F(PopupKeysTest, PanelTakesTheKeysToTheScreensButtonsAndGivesThemBack) {
     EXPECT_EQ(Focused(), "helpButton");
     Axis("Vertical", -1);
     EXPECT_EQ(Focused(), "resetButton") << "the hidden undo button is passed over";
+    // Down from Quit ties between Controls and Divider; the first made wins.
     Axis("Vertical", -1);
-    Axis("Horizontal", -1);
     EXPECT_EQ(Focused(), "controlsButton");
     EXPECT_EQ(board()->cursorPos->point, cursor);
 
