@@ -272,6 +272,15 @@ void Engine::Quit() {
 }
 
 void Engine::RequestClose() {
+    ++closeRequests_;
+    if (inputTap && inputTap->HoldsDevices()) {
+        Quit();
+        return;
+    }
+    AskToClose();
+}
+
+void Engine::AskToClose() {
     bool held = false;
     closeRequested.Invoke(held);
     if (!held) Quit();

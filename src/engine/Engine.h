@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -129,9 +130,15 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
     // The player closed the window. A listener that must ask first (a result at stake) sets
     // `held`; when none does, or none listens, the game quits as Quit() does. The process
-    // being told to end calls Quit() instead: it cannot wait for an answer.
+    // being told to end calls Quit() instead: it cannot wait for an answer. While a tap holds
+    // the devices (a replay), the window closes at once: nothing the player does reaches the
+    // game.
     void RequestClose();
+    // The close a recording holds, played back: asked as the window's was.
+    void AskToClose();
     Event<bool&> closeRequested;
+    // How many times the window has been closed, for a recorder.
+    std::uint64_t closeRequests() const { return closeRequests_; }
     void RunQuitSteps();
     // The quit steps have run: the application is shutting down.
     bool quitting() const { return quitStepsRun_; }
@@ -189,6 +196,7 @@ class Engine {
     std::string pendingScene_;
     uint64_t nextSerial_ = 1;
     bool quitRequested_ = false;
+    std::uint64_t closeRequests_ = 0;
     bool quitStepsRun_ = false;
     bool destroyPending_ = false;
     bool savePrefsNow_ = false;

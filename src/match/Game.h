@@ -80,8 +80,6 @@ class Game : public Singleton<Game> {
     engine::Event<Actor&> enemyStepStarted;
     engine::Event<> enemyPhaseEnded;
     engine::Event<> playerTurnStarted;
-    // Every enemy has had its move: the enemy phase is over.
-    engine::Event<> enemyPhaseOver;
 
     // The settings of the match being played.
     static MatchSettings& settings() { return MatchSettings::Current(); }

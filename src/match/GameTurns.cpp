@@ -219,7 +219,6 @@ void Game::MoveEnemy(Actor& actor) {
 
 void Game::EnemyTurnOver() {
     enemyPhaseEnded.Invoke();
-    enemyPhaseOver.Invoke();
     UpdateInventory();
     if (playerUnitInventory.empty()) {
         GameOver("All your torvane have fallen in battle.", false);

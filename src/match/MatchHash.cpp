@@ -7,6 +7,7 @@
 #include "board/Board.h"
 #include "board/CellTerrain.h"
 #include "board/KorrinCell.h"
+#include "match/MatchOpening.h"
 #include "support/Helpers.h"
 
 namespace {
@@ -58,6 +59,7 @@ std::uint64_t MatchHash::Turn(const Board& board) {
 std::uint64_t MatchHash::Store(const engine::Prefs::Values& values) {
     Digest d;
     for (const auto& [key, value] : values) {
+        if (MatchOpening::IsMachineKey(key)) continue;
         d.Add(key);
         d.Add(value.index());
         if (const int* i = std::get_if<int>(&value)) {

@@ -15,7 +15,7 @@ class MatchHash {
     // Each cell's actor (kind, captain, shield, exhausted) and monster spawner, and the
     // shared generator's state.
     static std::uint64_t Turn(const Board& board);
-    // Every stored value, by key.
+    // Every stored value, by key, but the machine's own (MatchOpening::IsMachineKey).
     static std::uint64_t Store(const engine::Prefs::Values& values);
     // Sixteen hexadecimal digits.
     static std::string Text(std::uint64_t hash);

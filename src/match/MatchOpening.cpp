@@ -7,6 +7,12 @@
 #include "match/MatchSeed.h"
 #include "progress/ScrollTips.h"
 
+bool MatchOpening::IsMachineKey(const std::string& key) {
+    // As the options screen and the window store them.
+    return key == "Screenmanager Resolution Width" || key == "Screenmanager Resolution Height" ||
+           key == "Screenmanager Is Fullscreen mode";
+}
+
 MatchOpening MatchOpening::Capture(engine::Engine& e) {
     MatchOpening opening;
     opening.seed = MatchSeed::Choose();
@@ -19,7 +25,9 @@ MatchOpening MatchOpening::Capture(engine::Engine& e) {
     if (!GenerationValues::spawnValues.empty()) opening.tips = ScrollTips::tipListInts;
     opening.shakes = engine::ShakeRandomState();
     opening.feed = engine::InputRecorder::StateOf(e.inputFeed);
-    opening.store = e.prefs().values();
+    for (const auto& [key, value] : e.prefs().values()) {
+        if (!IsMachineKey(key)) opening.store.emplace(key, value);
+    }
     return opening;
 }
 
@@ -40,5 +48,9 @@ void MatchOpening::Apply(engine::Engine& e) const {
     e.SetTimeScale(clock.timeScale);
     Levels::Init();
     Levels::levelsCompleted = levelsCompleted;
-    e.prefs().ReplaceAll(store);
+    engine::Prefs::Values values = store;
+    for (const auto& [key, value] : e.prefs().values()) {
+        if (IsMachineKey(key)) values[key] = value;
+    }
+    e.prefs().ReplaceAll(std::move(values));
 }

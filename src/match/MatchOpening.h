@@ -33,11 +33,17 @@ struct MatchOpening {
     std::uint64_t shakes = 0;
     // The input feed's held state: the pointer, and what is down.
     std::vector<engine::InputEvent> feed;
+    // Every stored value but the machine's own (IsMachineKey).
     engine::Prefs::Values store;
+
+    // The window's size and mode, kept in the store by the window itself as it is resized or
+    // toggled to full screen: the player's machine's, not the match's.
+    static bool IsMachineKey(const std::string& key);
 
     // Chooses the match's seed (MatchSeed) and reads the rest.
     static MatchOpening Capture(engine::Engine& e);
     // Puts the engine and the game where the recorded match started: the seed, the
-    // settings, the clock, the tables, the store. The feed is the player's to set.
+    // settings, the clock, the tables, the store (the machine's keys stay as they are). The
+    // feed is the player's to set.
     void Apply(engine::Engine& e) const;
 };

@@ -19,8 +19,8 @@ namespace {
 const char* const MAGIC = "torvane-replay";
 const char* const LEGEND =
     "# FRAME, then what the devices did before it: p pointer x,y; m mouse button, k key, v "
-    "virtual button (+ pressed, - released, * pressed and released); a axis=value. After each "
-    "player action and each enemy phase: FRAME turn N HASH.";
+    "virtual button (+ pressed, - released, * pressed and released); a axis=value; close the "
+    "window closed. After each player action and each enemy phase: FRAME turn N HASH.";
 
 const std::map<MenuToOpen, std::string>& MenuNames() {
     static const std::map<MenuToOpen, std::string> names = {

@@ -33,7 +33,8 @@ void ReplayDirector::BeginRecording(engine::Engine& e, MatchOpening opening, int
     draft_.gameVersion = Constants::VERSION_NUMBER;
     draft_.opening = std::move(opening);
     match_ = match;
-    recorder_ = std::make_unique<engine::InputRecorder>(e.time.frameCount, e.inputFeed);
+    recorder_ =
+        std::make_unique<engine::InputRecorder>(e.time.frameCount, e.inputFeed, e.closeRequests());
     recorder_->pointerMoveMatters = [](engine::Vec2 from, engine::Vec2 to) {
         const Board* board = Board::GetPrivateInstance();
         if (!board || !board->map) return true;
@@ -52,7 +53,7 @@ void ReplayDirector::BeginRecording(engine::Engine& e, MatchOpening opening, int
 void ReplayDirector::BeforeInput(engine::Engine& e, engine::InputFeed& feed) {
     if (!recorder_) return;
     if (errorLogged_ && !errorKept_) KeepErrorReport(e);
-    recorder_->Observe(e.time.frameCount, feed);
+    recorder_->Observe(e.time.frameCount, feed, e.closeRequests());
 }
 
 void ReplayDirector::KeepErrorReport(engine::Engine& e) {
@@ -64,7 +65,7 @@ void ReplayDirector::Start() {
     if (!recorder_ && !checking_) return;
     // The scene holds both by now.
     Board::Instance()->actionDone.AddListener(IfAlive(*this, &ReplayDirector::Turn));
-    Game::Instance()->enemyPhaseOver.AddListener(IfAlive(*this, &ReplayDirector::Turn));
+    Game::Instance()->enemyPhaseEnded.AddListener(IfAlive(*this, &ReplayDirector::Turn));
 }
 
 void ReplayDirector::Turn() {

@@ -16,6 +16,8 @@ SeedLabel* SeedLabel::Build(engine::Engine& e) {
     label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize);
     label->seedText->alignment = engine::TextAlignment::Left;
     label->seedCopyButton = UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize);
+    // Out of the keyboard's round of the panel's buttons: the key C copies for the keyboard.
+    label->seedCopyButton->navigable = false;
     if (auto* text = label->seedCopyButton->gameObject().transform().children().front()) {
         if (auto* mesh = text->gameObject().GetComponent<engine::TextMesh>()) {
             mesh->fontSize = kFontSize;

@@ -55,10 +55,15 @@ struct Ending {
     engine::Prefs::Values store;
 };
 
+// The machine's own keys (the window's size and mode) are no part of a match.
 Ending EndOf(engine::Engine& e) {
     const Board* board = SceneQuery(e).board();
+    engine::Prefs::Values store;
+    for (const auto& [key, value] : e.prefs().values()) {
+        if (!MatchOpening::IsMachineKey(key)) store.emplace(key, value);
+    }
     return {board ? OutputFormat::BoardRows(*board) : std::vector<std::string>{},
-            OutputFormat::State(e), e.prefs().values()};
+            OutputFormat::State(e), store};
 }
 
 // Plays a match through script lines, choosing cells from what the scene holds.
@@ -240,6 +245,28 @@ const std::vector<Case>& Cases() {
              for (int i = 0; i < 4; ++i)
                  p.Act();
              p.Run("quit\n");
+         }},
+        {"ranked light: the window closed, stayed, closed again and left",
+         [](Driver& p, GameSession& s) {
+             p.Run("seed 17\nstart ranked light\nbutton 1\n");
+             for (int i = 0; i < 3; ++i)
+                 p.Act();
+             // As the window's backend does, between two frames.
+             s.engine().RequestClose();
+             p.Run("popup\nbutton 2\n");
+             p.Act();
+             s.engine().RequestClose();
+             p.Run("button 1\n");
+         }},
+        {"practice light: the window resized and put full screen during the match",
+         [](Driver& p, GameSession& s) {
+             p.Run("seed 19\nstart practice light 3\n");
+             p.Act();
+             // As the window stores them when it changes.
+             s.engine().prefs().SetInt("Screenmanager Resolution Width", 1600);
+             p.Act();
+             s.engine().prefs().SetInt("Screenmanager Is Fullscreen mode", 1);
+             p.Act();
          }},
         {"ranked dark: a match lost, the next begun",
          [](Driver&, GameSession& s) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/Input.h"
 #include "engine/replay/InputLog.h"
 #include "engine/replay/InputPlayer.h"
@@ -170,6 +171,7 @@ TEST(InputReplayTest, EventsReadBackAsWritten) {
         InputEvent::Control(InputEvent::Kind::Key, "F10", InputEvent::Change::Press),
         InputEvent::Control(InputEvent::Kind::VirtualButton, "Submit", InputEvent::Change::Release),
         InputEvent::AxisValue("Vertical", -1),
+        InputEvent::WindowClosed(),
     };
     for (const InputEvent& e : events) {
         SCOPED_TRACE(e.Text());
@@ -184,6 +186,42 @@ TEST(InputReplayTest, EventsReadBackAsWritten) {
         SCOPED_TRACE(word);
         EXPECT_FALSE(InputEvent::Parse(word));
     }
+}
+
+TEST(InputReplayTest, AClosedWindowIsRecordedAndAskedAgainInPlayback) {
+    engine::Engine e;
+    int asked = 0;
+    e.closeRequested.AddListener([&](bool& held) {
+        ++asked;
+        held = true;  // a result at stake: the game asks first
+    });
+    engine::InputRecorder recorder(e.time.frameCount, e.inputFeed, e.closeRequests());
+    e.inputTap = &recorder;
+    e.Step(1.0f / 60);
+    e.RequestClose();
+    e.Step(1.0f / 60);
+    e.inputTap = nullptr;
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(recorder.log().Lines(), (std::vector<std::string>{"2 close"}));
+
+    engine::Engine again;
+    int askedAgain = 0;
+    again.closeRequested.AddListener([&](bool& held) {
+        ++askedAgain;
+        held = true;
+    });
+    engine::InputPlayer player(recorder.log(), again.time.frameCount, {});
+    again.inputTap = &player;
+    again.Step(1.0f / 60);
+    EXPECT_EQ(askedAgain, 0);
+    again.Step(1.0f / 60);
+    EXPECT_EQ(askedAgain, 1);
+    EXPECT_FALSE(again.quitRequested());
+    // The viewer's own close does not reach the game: the window just closes.
+    again.RequestClose();
+    EXPECT_EQ(askedAgain, 1);
+    EXPECT_TRUE(again.quitRequested());
+    again.inputTap = nullptr;
 }
 
 TEST(InputReplayTest, ThePlayerTellsTheFirstMarkThatParts) {

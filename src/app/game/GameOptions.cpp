@@ -70,15 +70,15 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
         ->type_name("BASE");
     app.add_option("--store-page", options.storePage, "The store page the menu opens")
         ->type_name("URL");
+    app.add_option("--replay", options.replay,
+                   "Play a recorded match (Space pauses, Right steps a turn, + and - the speed)")
+        ->type_name("FILE");
     std::vector<std::string> clickTexts;
     app.add_option("--click", clickTexts,
                    "Click at X,Y of the 1280 x 720 screen before frame FRAME (repeatable)")
         ->type_name("X,Y@FRAME")
         ->check(CLI::Validator(ClickProblem, ""))
         ->needs(frames);
-    app.add_option("--replay", options.replay,
-                   "Play a recorded match (Space pauses, Right steps a turn, + and - the speed)")
-        ->type_name("FILE");
     app.get_formatter()->column_width(30);
     try {
         app.parse(argc, argv);
@@ -92,8 +92,10 @@ std::optional<GameOptions> ParseGameOptions(int argc, char** argv, int& exitCode
         exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }
-    if (options.replay && (options.level || options.rankedWorld || seedText)) {
-        std::fprintf(stderr, "--replay plays a recorded match: no --level, --ranked or --seed\n");
+    if (options.replay &&
+        (options.level || options.rankedWorld || seedText || !clickTexts.empty())) {
+        std::fprintf(stderr,
+                     "--replay plays a recorded match: no --level, --ranked, --seed or --click\n");
         exitCode = EXIT_BAD_COMMAND_LINE;
         return std::nullopt;
     }

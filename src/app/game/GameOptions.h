@@ -24,9 +24,9 @@ struct GameOptions {
     std::optional<std::string> newsHost;
     // The store page the main menu links to; none: the built-in address.
     std::optional<std::string> storePage;
-    std::vector<ScriptedClick> clicks;
     // A recorded match to play in the window.
     std::optional<std::filesystem::path> replay;
+    std::vector<ScriptedClick> clicks;
 };
 
 // Parses argv; on --help or an error it prints and sets exitCode.

@@ -108,10 +108,11 @@ int main(int argc, char** argv) {
     }
     // The terminal shows what a player should see; the file keeps everything.
     engine::LogEvents::SetEchoKinds(engine::kProblemLogKinds);
+    // A replay writes nothing into the data folder, its log neither.
     std::string logError;
     const auto logPath = dataDir / "torvane.log";
-    const auto logFile = engine::LogFile::Open(logPath, logError);
-    if (!logFile) {
+    const auto logFile = recording ? nullptr : engine::LogFile::Open(logPath, logError);
+    if (!recording && !logFile) {
         std::fprintf(stderr, "torvane: the log %s could not be opened (%s); playing without it\n",
                      logPath.string().c_str(), logError.c_str());
     }
@@ -144,6 +145,15 @@ int main(int argc, char** argv) {
     // same on every run.
     run.fixedStep = 1.0f / 60;
     run.keepUp = !options->screenshot;
+    std::optional<ReplayViewer> viewer;
+    if (recording) {
+        viewer.emplace(e, std::move(*recording));
+        run.stepsThisLoop = [&viewer](engine::Engine& engine, int due) {
+            return viewer->Steps(engine, due);
+        };
+    } else {
+        StartFrom(e, *options);
+    }
     if (!options->clicks.empty() || options->screenshotEvery > 0) {
         run.beforeFrame = [&](int frame) {
             const int shown = frame - 1;
@@ -159,15 +169,6 @@ int main(int argc, char** argv) {
                 e.inputFeed.SetButton(0, frame == click.frame);
             }
         };
-    }
-    std::optional<ReplayViewer> viewer;
-    if (recording) {
-        viewer.emplace(e, std::move(*recording));
-        run.stepsThisLoop = [&viewer](engine::Engine& engine, int due) {
-            return viewer->Steps(engine, due);
-        };
-    } else {
-        StartFrom(e, *options);
     }
     platform::RunLoop(e, run);
 

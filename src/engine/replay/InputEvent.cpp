@@ -108,6 +108,12 @@ InputEvent InputEvent::AxisValue(std::string name, float value) {
     return e;
 }
 
+InputEvent InputEvent::WindowClosed() {
+    InputEvent e;
+    e.kind = Kind::Close;
+    return e;
+}
+
 void InputEvent::ApplyTo(InputFeed& feed) const {
     switch (kind) {
         case Kind::Pointer:
@@ -128,6 +134,8 @@ void InputEvent::ApplyTo(InputFeed& feed) const {
         case Kind::Axis:
             feed.SetAxis(name, value);
             break;
+        case Kind::Close:
+            break;
     }
 }
 
@@ -143,11 +151,14 @@ std::string InputEvent::Text() const {
             return "v" + name + ChangeMark(change);
         case Kind::Axis:
             return "a" + name + "=" + ExactText(value);
+        case Kind::Close:
+            return "close";
     }
     return "";
 }
 
 std::optional<InputEvent> InputEvent::Parse(std::string_view word) {
+    if (word == "close") return WindowClosed();
     if (word.size() < 2) return std::nullopt;
     const std::string_view rest = word.substr(1);
     switch (word.front()) {

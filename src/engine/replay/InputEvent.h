@@ -15,8 +15,9 @@ class InputFeed;
 //   m0+ m0- m0*   mouse button 0 pressed, released, or pressed and released again
 //   kR+ vSubmit*  the same for a key and for a virtual button, by name
 //   aVertical=-1  an axis took a value
+//   close         the window was closed (the engine's RequestClose)
 struct InputEvent {
-    enum class Kind { Pointer, Mouse, Key, VirtualButton, Axis };
+    enum class Kind { Pointer, Mouse, Key, VirtualButton, Axis, Close };
     enum class Change { Press, Release, Tap };
 
     Kind kind = Kind::Pointer;
@@ -31,7 +32,9 @@ struct InputEvent {
     static InputEvent MouseButton(int button, Change change);
     static InputEvent Control(Kind kind, std::string name, Change change);
     static InputEvent AxisValue(std::string name, float value);
+    static InputEvent WindowClosed();
 
+    // A close is no change to the feed: its player asks the engine to close instead.
     void ApplyTo(InputFeed& feed) const;
     std::string Text() const;
     // None when the word is no event.

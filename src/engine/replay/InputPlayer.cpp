@@ -13,19 +13,24 @@ InputPlayer::InputPlayer(InputLog log, std::int64_t startFrame,
 }
 
 void InputPlayer::BeforeInput(Engine& engine, InputFeed& feed) {
-    Play(engine.time.frameCount, feed);
+    for (int closes = Play(engine.time.frameCount, feed); closes > 0; --closes)
+        engine.AskToClose();
 }
 
-void InputPlayer::Play(std::int64_t engineFrame, InputFeed& feed) {
+int InputPlayer::Play(std::int64_t engineFrame, InputFeed& feed) {
     frame_ = engineFrame - start_;
     CheckMarksUpTo(frame_ - 1);
+    int closes = 0;
     const auto& frames = log_.frames();
     for (; nextFrame_ < frames.size() && frames[nextFrame_].frame <= frame_; ++nextFrame_) {
-        for (const InputEvent& e : frames[nextFrame_].events)
+        for (const InputEvent& e : frames[nextFrame_].events) {
             e.ApplyTo(feed_);
+            closes += e.kind == InputEvent::Kind::Close;
+        }
     }
     feed = feed_;
     feed_.ForgetTaps();
+    return closes;
 }
 
 void InputPlayer::CheckMarksUpTo(std::int64_t frame) {

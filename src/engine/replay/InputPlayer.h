@@ -29,7 +29,9 @@ class InputPlayer : public InputTap {
     InputPlayer(InputLog log, std::int64_t startFrame, const std::vector<InputEvent>& start);
 
     void BeforeInput(Engine& engine, InputFeed& feed) override;
-    void Play(std::int64_t engineFrame, InputFeed& feed);
+    bool HoldsDevices() const override { return true; }
+    // Returns how many times the window was closed before this frame.
+    int Play(std::int64_t engineFrame, InputFeed& feed);
     // A mark in the frame in progress; false once playback has parted from the recording.
     bool Mark(const std::string& text);
     // Playback has run its last frame: a mark the recording still has came too late.

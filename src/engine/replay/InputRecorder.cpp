@@ -13,18 +13,20 @@ float AxisIn(const std::map<std::string, float>& axes, const std::string& name) 
 
 }  // namespace
 
-InputRecorder::InputRecorder(std::int64_t startFrame, const InputFeed& start)
+InputRecorder::InputRecorder(std::int64_t startFrame, const InputFeed& start,
+                             std::uint64_t closeRequests)
     : start_(startFrame),
       pointer_(start.pointer()),
       keys_(start.keys()),
       virtualButtons_(start.virtualButtons()),
-      axes_(start.axes()) {
+      axes_(start.axes()),
+      closeRequests_(closeRequests) {
     for (int b = 0; b < 2; ++b)
         buttons_[b] = start.button(b);
 }
 
 void InputRecorder::BeforeInput(Engine& engine, InputFeed& feed) {
-    Observe(engine.time.frameCount, feed);
+    Observe(engine.time.frameCount, feed, engine.closeRequests());
 }
 
 void InputRecorder::Diff(InputEvent::Kind kind, std::set<std::string>& held,
@@ -45,8 +47,11 @@ void InputRecorder::Diff(InputEvent::Kind kind, std::set<std::string>& held,
     held = now;
 }
 
-void InputRecorder::Observe(std::int64_t engineFrame, const InputFeed& feed) {
+void InputRecorder::Observe(std::int64_t engineFrame, const InputFeed& feed,
+                            std::uint64_t closeRequests) {
     frame_ = engineFrame - start_;
+    for (; closeRequests_ < closeRequests; ++closeRequests_)
+        log_.Add(frame_, InputEvent::WindowClosed());
     const Vec2 p = feed.pointer();
     if (p.x != pointer_.x || p.y != pointer_.y) {
         bool pressing = false;

@@ -18,8 +18,8 @@ namespace engine {
 class InputRecorder : public InputTap {
   public:
     // Frame 1 is the one after `startFrame`, the engine's frame count as the recording
-    // starts; `start` is the feed then.
-    InputRecorder(std::int64_t startFrame, const InputFeed& start);
+    // starts; `start` is the feed then, and `closeRequests` the engine's count of them.
+    InputRecorder(std::int64_t startFrame, const InputFeed& start, std::uint64_t closeRequests = 0);
 
     // Whether the game would read the pointer at `to` differently from the pointer where the
     // recording has it, at `from`. A pointer that wanders over one cell matters to nothing but
@@ -28,7 +28,8 @@ class InputRecorder : public InputTap {
     std::function<bool(Vec2 from, Vec2 to)> pointerMoveMatters;
 
     void BeforeInput(Engine& engine, InputFeed& feed) override;
-    void Observe(std::int64_t engineFrame, const InputFeed& feed);
+    // `closeRequests`: the engine's count of window closes so far.
+    void Observe(std::int64_t engineFrame, const InputFeed& feed, std::uint64_t closeRequests = 0);
     // A mark in the frame in progress.
     void Mark(std::string text);
 
@@ -50,6 +51,7 @@ class InputRecorder : public InputTap {
     bool buttons_[2] = {false, false};
     std::set<std::string> keys_, virtualButtons_;
     std::map<std::string, float> axes_;
+    std::uint64_t closeRequests_;
 };
 
 }  // namespace engine

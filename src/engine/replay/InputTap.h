@@ -11,6 +11,8 @@ class InputTap {
   public:
     virtual ~InputTap() = default;
     virtual void BeforeInput(Engine& engine, InputFeed& feed) = 0;
+    // Whether the devices play no part in the game while this tap is on.
+    virtual bool HoldsDevices() const { return false; }
 };
 
 }  // namespace engine

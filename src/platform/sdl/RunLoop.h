@@ -14,11 +14,11 @@ struct RunOptions {
     // Steps each frame by this many seconds instead of the real time elapsed, for runs that
     // must come out the same every time (screenshots, recorded matches).
     float fixedStep = 0;
-    // Called before each frame with its number, from 1: for input a run plays by itself.
-    std::function<void(int frame)> beforeFrame;
     // With a fixed step: each loop runs as many steps as the real time elapsed calls for, so
     // the game keeps real time at any display rate. Without: one step a loop.
     bool keepUp = false;
+    // Called before each frame with its number, from 1: for input a run plays by itself.
+    std::function<void(int frame)> beforeFrame;
     // Decides each loop how many steps run, given how many are due: a replay's pause and
     // speed. With it, the devices are read before it is asked, and a loop of no steps still
     // draws the window.

@@ -53,10 +53,10 @@ class SdlBackend : public engine::Backend {
     // Full screen picks the display's closest mode; a window that would not fit the display
     // is shrunk to fit, with a warning.
     void SetWindowMode(const engine::WindowMode& mode) override;
+    void SetClipboardText(const std::string& text) override;
     // F11 and Alt+Enter: full screen at the display's size, or back to the last window size;
     // the choice is stored under the window keys, as the options screen stores it.
     void ToggleFullscreen(engine::Prefs& prefs);
-    void SetClipboardText(const std::string& text) override;
 
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
