@@ -18,6 +18,7 @@
 #include "engine/TypeIndex.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/HeadlessBackend.h"
+#include "engine/input/InputBindings.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/replay/InputTap.h"
 #include "engine/tween/TweenManager.h"
@@ -48,6 +49,8 @@ class Engine {
     Time time;
     Input input;
     InputFeed inputFeed;
+    // What keys and controller buttons mean; the platform asks it for every press.
+    InputBindings bindings;
     Resources resources;
     Routines routines;
     TweenManager tweens;

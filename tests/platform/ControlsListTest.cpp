@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../match/MatchFixture.h"
+#include "engine/input/InputBindings.h"
 #include "match/ControlsSheet.h"
 #include "platform/sdl/InputMapping.h"
 
@@ -82,7 +83,7 @@ TEST_F(ControlsListTest, ThePopupNamesEveryKeyAndControllerButtonThatDoesSomethi
     ASSERT_TRUE(text.starts_with("Controls:\nArrow Keys or WASD to move cursor."));
     int named = 0;
     for (SDL_Keycode code : EveryKey()) {
-        const platform::KeyBinding b = platform::BindingForKey(code);
+        const engine::KeyBinding b = engine::InputBindings{}.ForKey(platform::KeyName(code));
         const bool readByName = std::find(kKeysTheMatchReads.begin(), kKeysTheMatchReads.end(),
                                           b.key) != kKeysTheMatchReads.end();
         if (b.virtualButton.empty() && b.axis.empty() && !readByName) continue;
@@ -93,8 +94,8 @@ TEST_F(ControlsListTest, ThePopupNamesEveryKeyAndControllerButtonThatDoesSomethi
         ++named;
     }
     for (int button = 0; button < SDL_CONTROLLER_BUTTON_MAX; ++button) {
-        const platform::PadBinding b =
-            platform::BindingForControllerButton(static_cast<SDL_GameControllerButton>(button));
+        const engine::PadBinding b = engine::InputBindings{}.ForPadButton(
+            platform::PadButtonName(static_cast<SDL_GameControllerButton>(button)));
         if (b.virtualButton.empty() && b.axis.empty()) continue;
         SCOPED_TRACE("controller button " + std::to_string(button));
         const auto word = kPadWords.find(button);

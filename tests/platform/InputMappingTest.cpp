@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/InputBindings.h"
 #include "platform/sdl/InputMapping.h"
 
 namespace {
 
 using platform::BindingForControllerAxis;
-using platform::BindingForControllerButton;
-using platform::BindingForKey;
+
+// A window's key or button through its name to what the default table makes of it.
+engine::KeyBinding BindingForKey(SDL_Keycode code) {
+    return engine::InputBindings{}.ForKey(platform::KeyName(code));
+}
+
+engine::PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
+    return engine::InputBindings{}.ForPadButton(platform::PadButtonName(button));
+}
 
 struct KeyCase {
     SDL_Keycode code;
@@ -47,7 +55,7 @@ TEST(InputMapping, KeysNameThemselvesPressButtonsAndPushAxes) {
         {SDLK_LSHIFT, "", "", "", 0},
     };
     for (const KeyCase& c : cases) {
-        const platform::KeyBinding b = BindingForKey(c.code);
+        const engine::KeyBinding b = BindingForKey(c.code);
         SCOPED_TRACE(static_cast<int>(c.code));
         EXPECT_EQ(b.key, c.key);
         EXPECT_EQ(b.virtualButton, c.button);
@@ -78,7 +86,7 @@ TEST(InputMapping, ControllerButtons) {
         {SDL_CONTROLLER_BUTTON_X, "", "", 0},
     };
     for (const Case& c : cases) {
-        const platform::PadBinding b = BindingForControllerButton(c.button);
+        const engine::PadBinding b = BindingForControllerButton(c.button);
         SCOPED_TRACE(static_cast<int>(c.button));
         EXPECT_EQ(b.virtualButton, c.virtualButton);
         EXPECT_EQ(b.axis, c.axis);

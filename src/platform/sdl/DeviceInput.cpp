@@ -11,6 +11,8 @@ namespace {
 const char* const kAxes[] = {"Horizontal", "Vertical"};
 }
 
+const engine::InputBindings DeviceInput::kDefaultBindings;
+
 DeviceInput::~DeviceInput() {
     for (auto& [id, pad] : pads_)
         SDL_GameControllerClose(pad.controller);
@@ -69,7 +71,7 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
             auto it = pads_.find(e.cbutton.which);
             if (it == pads_.end()) break;
             const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
-            const PadBinding b = BindingForControllerButton(button);
+            const engine::PadBinding b = PadMeaning(button);
             if (e.type == SDL_CONTROLLERBUTTONDOWN) {
                 it->second.held.insert(button);
                 padPressedNow_.insert({it->first, button});
@@ -103,7 +105,7 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
 void DeviceInput::Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed) {
     if (key.repeat) return;
     const SDL_Keycode code = key.keysym.sym;
-    const KeyBinding b = BindingForKey(code);
+    const engine::KeyBinding b = bindings_->ForKey(KeyName(code));
     const bool down = key.state == SDL_PRESSED;
     if (!b.key.empty()) feed.SetKey(b.key, down);
     if (b.key.empty() && b.virtualButton.empty() && b.axis.empty()) return;
@@ -157,6 +159,10 @@ void DeviceInput::RemoveController(SDL_JoystickID id, engine::InputFeed& feed) {
     Refresh(feed);
 }
 
+engine::PadBinding DeviceInput::PadMeaning(SDL_GameControllerButton button) const {
+    return bindings_->ForPadButton(PadButtonName(button));
+}
+
 int DeviceInput::AxisNow(const std::string& axis) const {
     int sum = 0;
     for (const auto& [code, b] : heldKeys_) {
@@ -165,7 +171,7 @@ int DeviceInput::AxisNow(const std::string& axis) const {
     for (const auto& [id, pad] : pads_) {
         int padSum = 0;
         for (SDL_GameControllerButton button : pad.held) {
-            const PadBinding b = BindingForControllerButton(button);
+            const engine::PadBinding b = PadMeaning(button);
             if (b.axis == axis) padSum += b.direction;
         }
         if (padSum == 0) {
@@ -184,7 +190,7 @@ void DeviceInput::Refresh(engine::InputFeed& feed) {
     }
     for (const auto& [id, pad] : pads_) {
         for (SDL_GameControllerButton button : pad.held) {
-            const PadBinding b = BindingForControllerButton(button);
+            const engine::PadBinding b = PadMeaning(button);
             if (!b.virtualButton.empty()) now.insert(b.virtualButton);
         }
     }

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/input/InputBindings.h"
 #include "platform/sdl/InputMapping.h"
 #include "platform/sdl/Viewport.h"
 
@@ -37,6 +38,8 @@ class DeviceInput {
     DeviceInput& operator=(const DeviceInput&) = delete;
 
     void SetGeometry(const PointerGeometry& geometry) { geometry_ = geometry; }
+    // The table that says what keys and buttons mean; it must outlive its use here.
+    void SetBindings(const engine::InputBindings& bindings) { bindings_ = &bindings; }
     // Call before the frame's events.
     void BeginPoll(engine::InputFeed& feed);
     void Handle(const SDL_Event& event, engine::InputFeed& feed);
@@ -64,8 +67,13 @@ class DeviceInput {
     void Refresh(engine::InputFeed& feed);
     int AxisNow(const std::string& axis) const;
 
+    engine::PadBinding PadMeaning(SDL_GameControllerButton button) const;
+
+    static const engine::InputBindings kDefaultBindings;
+    const engine::InputBindings* bindings_ = &kDefaultBindings;
     PointerGeometry geometry_;
-    std::map<SDL_Keycode, KeyBinding> heldKeys_;
+    // What each held key meant when it went down, so that letting go undoes that.
+    std::map<SDL_Keycode, engine::KeyBinding> heldKeys_;
     std::map<SDL_JoystickID, Pad> pads_;
     std::set<std::string> virtualHeld_;
     // Directions pressed during this poll, and the axes of those already released again.

@@ -2,90 +2,43 @@
 
 namespace platform {
 
-namespace {
-const char* const kHorizontal = "Horizontal";
-const char* const kVertical = "Vertical";
-}  // namespace
-
-KeyBinding BindingForKey(SDL_Keycode key) {
-    KeyBinding b;
-    if (key >= SDLK_a && key <= SDLK_z) {
-        b.key = std::string(1, static_cast<char>('A' + (key - SDLK_a)));
-    } else if (key >= SDLK_0 && key <= SDLK_9) {
-        b.key = std::string(1, static_cast<char>('0' + (key - SDLK_0)));
-    } else if (key >= SDLK_F1 && key <= SDLK_F12) {
-        b.key = "F" + std::to_string(key - SDLK_F1 + 1);
-    }
+std::string KeyName(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z)
+        return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
+    if (key >= SDLK_0 && key <= SDLK_9)
+        return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
+    if (key >= SDLK_F1 && key <= SDLK_F12) return "F" + std::to_string(key - SDLK_F1 + 1);
     switch (key) {
         case SDLK_LEFT:
-            b.key = "Left";
-            [[fallthrough]];
-        case SDLK_a:
-            b.axis = kHorizontal;
-            b.direction = -1;
-            break;
+            return "Left";
         case SDLK_RIGHT:
-            b.key = "Right";
-            [[fallthrough]];
-        case SDLK_d:
-            b.axis = kHorizontal;
-            b.direction = 1;
-            break;
+            return "Right";
         case SDLK_UP:
-            b.key = "Up";
-            [[fallthrough]];
-        case SDLK_w:
-            b.axis = kVertical;
-            b.direction = 1;
-            break;
+            return "Up";
         case SDLK_DOWN:
-            b.key = "Down";
-            [[fallthrough]];
-        case SDLK_s:
-            b.axis = kVertical;
-            b.direction = -1;
-            break;
+            return "Down";
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            b.key = "Return";
-            [[fallthrough]];
-        case SDLK_z:
-            b.virtualButton = "Submit";
-            break;
+            return "Return";
         case SDLK_BACKSPACE:
-            b.key = "Backspace";
-            [[fallthrough]];
-        case SDLK_x:
-            b.virtualButton = "Cancel";
-            break;
+            return "Backspace";
         case SDLK_ESCAPE:
-            b.key = "Escape";
-            b.virtualButton = "Menu";
-            break;
-        case SDLK_h:
-            b.virtualButton = "Help";
-            break;
+            return "Escape";
         case SDLK_SPACE:
-            b.key = "Space";
-            break;
+            return "Space";
         case SDLK_TAB:
-            b.key = "Tab";
-            b.virtualButton = "Panel";
-            break;
+            return "Tab";
         // "+" is the shifted "=" on many keyboards: either key means it.
         case SDLK_PLUS:
         case SDLK_EQUALS:
         case SDLK_KP_PLUS:
-            b.key = "Plus";
-            break;
+            return "Plus";
         case SDLK_MINUS:
         case SDLK_KP_MINUS:
-            b.key = "Minus";
-            break;
+            return "Minus";
         default:
-            break;
+            return "";
     }
-    return b;
 }
 
 bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers) {
@@ -93,32 +46,47 @@ bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers) {
     return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
 }
 
-PadBinding BindingForControllerButton(SDL_GameControllerButton button) {
+std::string PadButtonName(SDL_GameControllerButton button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return {"Submit", "", 0};
+            return "A";
         case SDL_CONTROLLER_BUTTON_B:
-            return {"Cancel", "", 0};
-        case SDL_CONTROLLER_BUTTON_START:
-            return {"Menu", "", 0};
+            return "B";
+        case SDL_CONTROLLER_BUTTON_X:
+            return "X";
         case SDL_CONTROLLER_BUTTON_Y:
+            return "Y";
         case SDL_CONTROLLER_BUTTON_BACK:
-            return {"Help", "", 0};
+            return "Back";
+        case SDL_CONTROLLER_BUTTON_GUIDE:
+            return "Guide";
+        case SDL_CONTROLLER_BUTTON_START:
+            return "Start";
+        case SDL_CONTROLLER_BUTTON_LEFTSTICK:
+            return "LeftStick";
+        case SDL_CONTROLLER_BUTTON_RIGHTSTICK:
+            return "RightStick";
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return "LeftShoulder";
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return {"Panel", "", 0};
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return {"", kHorizontal, -1};
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return {"", kHorizontal, 1};
+            return "RightShoulder";
         case SDL_CONTROLLER_BUTTON_DPAD_UP:
-            return {"", kVertical, 1};
+            return "DPadUp";
         case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
-            return {"", kVertical, -1};
+            return "DPadDown";
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return "DPadLeft";
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return "DPadRight";
         default:
-            return {};
+            return "";
     }
 }
+
+namespace {
+const char* const kHorizontal = "Horizontal";
+const char* const kVertical = "Vertical";
+}  // namespace
 
 StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis) {
     switch (axis) {

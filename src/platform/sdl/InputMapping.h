@@ -7,22 +7,6 @@
 
 namespace platform {
 
-// What one physical key means to the engine. Any part may be empty: a key can name itself,
-// press a virtual button and push an axis all at once (Escape is the key "Escape" and the
-// button "Menu"; A is the key "A" and a push left).
-struct KeyBinding {
-    std::string key;
-    std::string virtualButton;
-    std::string axis;
-    int direction = 0;
-};
-
-struct PadBinding {
-    std::string virtualButton;
-    std::string axis;
-    int direction = 0;
-};
-
 // A stick axis: which engine axis it drives and with which sign (SDL's y grows downward,
 // the engine's "Vertical" grows upward).
 struct StickBinding {
@@ -30,10 +14,13 @@ struct StickBinding {
     int sign = 0;
 };
 
-KeyBinding BindingForKey(SDL_Keycode key);
+// The engine's name for a key (engine/input/InputBindings.h); empty for a key the game has no
+// name for. The keypad's Enter, plus and minus are the same keys as the main ones.
+std::string KeyName(SDL_Keycode key);
 // F11 and Alt+Enter switch between a window and full screen; the game never sees them.
 bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers);
-PadBinding BindingForControllerButton(SDL_GameControllerButton button);
+// The engine's name for a controller button, by its place on the pad; empty for the rest.
+std::string PadButtonName(SDL_GameControllerButton button);
 StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis);
 
 constexpr float kStickDeadZone = 0.5f;

@@ -266,6 +266,7 @@ void SdlBackend::UpdateGeometry(const engine::Engine& engine) {
 void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
     links_.Reap();
     UpdateGeometry(engine);
+    input_->SetBindings(engine.bindings);
     input_->BeginPoll(feed);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
