@@ -12,7 +12,7 @@ class DeviceInputTest : public ::testing::Test {
   protected:
     DeviceInputTest() {
         platform::PointerGeometry g;
-        g.viewport = platform::Viewport::Fit(1280, 720, 1280, 720);
+        g.viewport = engine::Viewport::Fit(1280, 720, 1280, 720);
         devices.SetGeometry(g);
     }
 

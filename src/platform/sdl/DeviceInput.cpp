@@ -30,9 +30,9 @@ void DeviceInput::BeginPoll(engine::InputFeed& feed) {
 }
 
 void DeviceInput::Pointer(float windowX, float windowY, engine::InputFeed& feed) {
-    feed.SetPointer(WindowToScreen(geometry_.viewport, geometry_.windowWidth,
-                                   geometry_.windowHeight, geometry_.outputWidth,
-                                   geometry_.outputHeight, windowX, windowY));
+    feed.SetPointer(engine::WindowToScreen(geometry_.viewport, geometry_.windowWidth,
+                                           geometry_.windowHeight, geometry_.outputWidth,
+                                           geometry_.outputHeight, windowX, windowY));
 }
 
 void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "engine/input/InputBindings.h"
+#include "engine/render/Viewport.h"
 #include "platform/sdl/InputMapping.h"
-#include "platform/sdl/Viewport.h"
 
 namespace engine {
 class InputFeed;
@@ -20,7 +20,7 @@ namespace platform {
 
 // The window's size in points and in pixels, and where the virtual screen sits in it.
 struct PointerGeometry {
-    Viewport viewport;
+    engine::Viewport viewport;
     int windowWidth = 1280;
     int windowHeight = 720;
     int outputWidth = 1280;

@@ -7,8 +7,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/render/StepClock.h"
 #include "platform/sdl/FramePacer.h"
-#include "platform/sdl/StepClock.h"
 
 namespace platform {
 
@@ -34,7 +34,7 @@ void Frame(engine::Engine& engine, float seconds, bool draw) {
 
 int RunLoop(engine::Engine& engine, const RunOptions& options) {
     FramePacer pacer;
-    StepClock clock(options.fixedStep);
+    engine::StepClock clock(options.fixedStep);
     int frames = 0;
     auto more = [&] {
         return !engine.quitRequested() && (options.maxFrames < 0 || frames < options.maxFrames);

@@ -88,12 +88,12 @@ SceneDrawer::~SceneDrawer() {
     if (white_) SDL_DestroyTexture(white_);
 }
 
-void SceneDrawer::Draw(const engine::Engine& engine, const Viewport& viewport) {
+void SceneDrawer::Draw(const engine::Engine& engine, const engine::Viewport& viewport) {
     Prepare(engine, viewport);
     Render();
 }
 
-std::uint64_t SceneDrawer::Prepare(const engine::Engine& engine, const Viewport& viewport) {
+std::uint64_t SceneDrawer::Prepare(const engine::Engine& engine, const engine::Viewport& viewport) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
     Projection& p = projection_;
     p.camera = MainCamera(engine);
@@ -108,7 +108,7 @@ std::uint64_t SceneDrawer::Prepare(const engine::Engine& engine, const Viewport&
     clip_ = {static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
              static_cast<int>(std::lround(viewport.virtualWidth * viewport.scale)),
              static_cast<int>(std::lround(viewport.virtualHeight * viewport.scale))};
-    CollectDrawItems(engine, items_);
+    engine::CollectDrawItems(engine, items_);
 
     FrameDigest digest;
     digest.Add(outputWidth_);
@@ -135,7 +135,7 @@ void SceneDrawer::Render() {
 
 void SceneDrawer::DrawItems() {
     const Projection& p = projection_;
-    for (const DrawItem& item : items_) {
+    for (const engine::DrawItem& item : items_) {
         if (item.sprite) {
             DrawSprite(*item.sprite, p);
         } else if (item.text) {

@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/sdl/DrawList.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Viewport.h"
 #include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/ShadeTexture.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "platform/sdl/TextCache.h"
-#include "platform/sdl/Viewport.h"
 
 namespace engine {
 class Camera;
@@ -39,10 +39,10 @@ class SceneDrawer {
     SceneDrawer(const SceneDrawer&) = delete;
     SceneDrawer& operator=(const SceneDrawer&) = delete;
 
-    void Draw(const engine::Engine& engine, const Viewport& viewport);
+    void Draw(const engine::Engine& engine, const engine::Viewport& viewport);
     // Lists the frame and returns its digest, drawing nothing; Render, in the same frame, then
     // draws that list.
-    std::uint64_t Prepare(const engine::Engine& engine, const Viewport& viewport);
+    std::uint64_t Prepare(const engine::Engine& engine, const engine::Viewport& viewport);
     void Render();
     // Call once per frame, drawn or not, so unused texts age.
     void EndFrame() { texts_.EndFrame(); }
@@ -54,7 +54,7 @@ class SceneDrawer {
     // World units to output pixels for the frame being drawn.
     struct Projection {
         const engine::Camera* camera = nullptr;
-        Viewport viewport;
+        engine::Viewport viewport;
         float screenWidth = 1280;
         float screenHeight = 720;
         float pixelsPerUnit = 1;
@@ -94,7 +94,7 @@ class SceneDrawer {
     SDL_Texture* white_ = nullptr;
     // Only drawing in software has a use for it.
     std::unique_ptr<ShadeTexture> shade_;
-    std::vector<DrawItem> items_;
+    std::vector<engine::DrawItem> items_;
     Projection projection_;
     engine::Color background_;
     SDL_Rect clip_{};

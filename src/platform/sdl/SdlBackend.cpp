@@ -257,8 +257,8 @@ void SdlBackend::UpdateGeometry(const engine::Engine& engine) {
     PointerGeometry g;
     SDL_GetWindowSize(window_, &g.windowWidth, &g.windowHeight);
     SDL_GetRendererOutputSize(renderer_, &g.outputWidth, &g.outputHeight);
-    viewport_ =
-        Viewport::Fit(g.outputWidth, g.outputHeight, engine.screen.width, engine.screen.height);
+    viewport_ = engine::Viewport::Fit(g.outputWidth, g.outputHeight, engine.screen.width,
+                                      engine.screen.height);
     g.viewport = viewport_;
     input_->SetGeometry(g);
 }

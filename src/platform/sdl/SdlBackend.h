@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/render/Viewport.h"
 #include "platform/sdl/AudioMixer.h"
 #include "platform/sdl/DeviceInput.h"
 #include "platform/sdl/LinkOpener.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/SdlBackendConfig.h"
-#include "platform/sdl/Viewport.h"
 
 namespace engine {
 class Prefs;
@@ -61,7 +61,7 @@ class SdlBackend : public engine::Backend {
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
     bool usingSoftwareRenderer() const { return software_; }
-    const Viewport& viewport() const { return viewport_; }
+    const engine::Viewport& viewport() const { return viewport_; }
     const SceneDrawer& drawer() const { return *drawer_; }
     // Frames drawn and shown so far.
     std::uint64_t presents() const { return presents_; }
@@ -91,7 +91,7 @@ class SdlBackend : public engine::Backend {
     std::unique_ptr<SceneDrawer> drawer_;
     std::unique_ptr<AudioMixer> mixer_;
     std::unique_ptr<DeviceInput> input_;
-    Viewport viewport_;
+    engine::Viewport viewport_;
     // The window's size before it went full screen, to go back to.
     PixelSize windowed_ = kDefaultWindow;
     LinkOpener links_;

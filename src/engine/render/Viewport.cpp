@@ -1,8 +1,8 @@
-#include "platform/sdl/Viewport.h"
+#include "engine/render/Viewport.h"
 
 #include <algorithm>
 
-namespace platform {
+namespace engine {
 
 Viewport Viewport::Fit(int outputWidth, int outputHeight, int virtualWidth, int virtualHeight) {
     Viewport v;
@@ -27,4 +27,4 @@ engine::Vec2 WindowToScreen(const Viewport& viewport, int windowWidth, int windo
     return viewport.ToScreen(windowX * density, windowY * densityY);
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Toggle.h"
-#include "platform/sdl/DrawList.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ class DrawListTest : public ::testing::Test {
     // Names back to front.
     std::vector<std::string> Order() {
         std::vector<std::string> names;
-        for (const platform::DrawItem& d : platform::CollectDrawItems(engine)) {
+        for (const engine::DrawItem& d : engine::CollectDrawItems(engine)) {
             const engine::Component* c = d.sprite ? static_cast<const engine::Component*>(d.sprite)
                                          : d.text ? static_cast<const engine::Component*>(d.text)
                                          : d.bar  ? static_cast<const engine::Component*>(d.bar)

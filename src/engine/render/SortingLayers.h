@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace platform {
+namespace engine {
 
 // Back to front: "Default", "Board", "Units", "Icons", "UI", "Popup". A name not in the list
 // draws with "Default".
 int SortingLayerRank(const std::string& layer);
 
-}  // namespace platform
+}  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace platform {
+namespace engine {
 
 // Fixed steps of game time kept level with the real time that passes: told the seconds since
 // the last loop, it says how many steps are due. Every frame of a game then lasts the same,
@@ -19,4 +19,4 @@ class StepClock {
     double owed_ = 0;
 };
 
-}  // namespace platform
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/sdl/StepClock.h"
+#include "engine/render/StepClock.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ constexpr double kStep = 1.0 / 60;
 
 // The steps run over a run of loops, each lasting the given seconds.
 int StepsOver(const std::vector<double>& loops) {
-    platform::StepClock clock(kStep);
+    engine::StepClock clock(kStep);
     int steps = 0;
     for (double elapsed : loops)
         steps += clock.Due(elapsed);
@@ -38,7 +38,7 @@ TEST(StepClock, GameTimeKeepsUpWithTheClockAtAnyRate) {
 }
 
 TEST(StepClock, AJitteryLoopAtTheStepsRateRunsOneStepEachTime) {
-    platform::StepClock clock(kStep);
+    engine::StepClock clock(kStep);
     for (int i = 0; i < 600; ++i) {
         const double jitter = (i % 2 == 0 ? 1 : -1) * 0.002;
         ASSERT_EQ(clock.Due(kStep + jitter), 1) << i;
@@ -46,8 +46,8 @@ TEST(StepClock, AJitteryLoopAtTheStepsRateRunsOneStepEachTime) {
 }
 
 TEST(StepClock, AStallSkipsAheadInsteadOfRacing) {
-    platform::StepClock clock(kStep);
-    EXPECT_EQ(clock.Due(2.0), platform::StepClock::MAX_STEPS);
+    engine::StepClock clock(kStep);
+    EXPECT_EQ(clock.Due(2.0), engine::StepClock::MAX_STEPS);
     EXPECT_EQ(clock.Due(kStep), 1);
 }
 

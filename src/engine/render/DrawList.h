@@ -11,7 +11,7 @@ class TextMesh;
 class UiItem;
 }  // namespace engine
 
-namespace platform {
+namespace engine {
 
 // One thing to draw this frame, with the keys that place it back to front.
 struct DrawItem {
@@ -44,4 +44,4 @@ std::vector<DrawItem> CollectDrawItems(const engine::Engine& engine);
 // The same into `out`, reusing its storage from frame to frame.
 void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& out);
 
-}  // namespace platform
+}  // namespace engine

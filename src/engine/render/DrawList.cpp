@@ -1,4 +1,4 @@
-#include "platform/sdl/DrawList.h"
+#include "engine/render/DrawList.h"
 
 #include <algorithm>
 #include <limits>
@@ -6,14 +6,14 @@
 #include <unordered_map>
 
 #include "engine/Engine.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
-#include "platform/sdl/SortingLayers.h"
 
-namespace platform {
+namespace engine {
 
 namespace {
 
@@ -108,4 +108,4 @@ void CollectDrawItems(const engine::Engine& engine, std::vector<DrawItem>& items
                      [](const DrawItem& a, const DrawItem& b) { return Key(a) < Key(b); });
 }
 
-}  // namespace platform
+}  // namespace engine

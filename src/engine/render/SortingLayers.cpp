@@ -1,9 +1,9 @@
-#include "platform/sdl/SortingLayers.h"
+#include "engine/render/SortingLayers.h"
 
 #include <array>
 #include <string_view>
 
-namespace platform {
+namespace engine {
 
 int SortingLayerRank(const std::string& layer) {
     static constexpr std::array<std::string_view, 6> kLayers = {"Default", "Board", "Units",
@@ -14,4 +14,4 @@ int SortingLayerRank(const std::string& layer) {
     return 0;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "platform/sdl/StepClock.h"
+#include "engine/render/StepClock.h"
 
 #include <cmath>
 
-namespace platform {
+namespace engine {
 
 int StepClock::Due(double elapsed) {
     if (step_ <= 0) return 1;
@@ -18,4 +18,4 @@ int StepClock::Due(double elapsed) {
     return steps;
 }
 
-}  // namespace platform
+}  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/Math.h"
 
-namespace platform {
+namespace engine {
 
 // Where the virtual screen sits in the renderer's output: scaled to fit, centred, with bars
 // on the two sides that do not fill. Output pixels have their origin at the top left, y down;
@@ -26,4 +26,4 @@ struct Viewport {
 engine::Vec2 WindowToScreen(const Viewport& viewport, int windowWidth, int windowHeight,
                             int outputWidth, int outputHeight, float windowX, float windowY);
 
-}  // namespace platform
+}  // namespace engine
