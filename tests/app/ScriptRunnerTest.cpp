@@ -11,6 +11,7 @@
 
 #include "../engine/HttpWait.h"
 #include "../engine/LoopbackServer.h"
+#include "../engine/ScratchDir.h"
 #include "app/cli/CliApp.h"
 #include "app/cli/GameSession.h"
 #include "engine/Component.h"
@@ -181,10 +182,8 @@ TEST(ScriptRunnerTest, TheFastOptionReachesTheEngine) {
 }
 
 TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("torvane-cli-prefs-" +
-                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
-    std::filesystem::remove(file);
+    const ScratchDir scratch("torvane-cli-prefs");
+    const auto file = scratch / "prefs.json";
     const std::vector<std::string> args{"--prefs", file.string()};
 
     const Outcome first = RunScript(
@@ -200,24 +199,18 @@ TEST(ScriptRunnerTest, PrefsSurviveInTheirFile) {
 
     // Without the file the store starts empty.
     EXPECT_EQ(RunScript("prefs currentRank\n").out, "currentRank absent\n");
-    std::filesystem::remove(file);
-    std::filesystem::remove(file.string() + ".lock");
 }
 
 TEST(ScriptRunnerTest, AMissingPrefsFileIsCreated) {
-    const auto file = std::filesystem::temp_directory_path() / "torvane-cli-new-prefs.json";
-    std::filesystem::remove(file);
+    const ScratchDir scratch("torvane-cli-new-prefs");
+    const auto file = scratch / "prefs.json";
     EXPECT_EQ(RunScript("", {"--prefs", file.string()}).status, 0);
     EXPECT_TRUE(std::filesystem::exists(file));
-    std::filesystem::remove(file);
-    std::filesystem::remove(file.string() + ".lock");
 }
 
 TEST(ScriptRunnerTest, APrefsFileInUseByAnotherRunIsAnErrorAndIsLeftAlone) {
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("torvane-cli-busy-" +
-                       std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".json");
-    std::filesystem::remove(file);
+    const ScratchDir scratch("torvane-cli-busy");
+    const auto file = scratch / "prefs.json";
     {
         auto running = engine::Prefs::OpenClaimed(file);
         ASSERT_TRUE(running);
@@ -233,15 +226,11 @@ TEST(ScriptRunnerTest, APrefsFileInUseByAnotherRunIsAnErrorAndIsLeftAlone) {
     }
     EXPECT_EQ(RunScript("prefs currentRank\n", {"--prefs", file.string()}).out,
               "currentRank = 6\n");
-    std::filesystem::remove(file);
-    std::filesystem::remove(file.string() + ".lock");
 }
 
 TEST(ScriptRunnerTest, APrefsPathThatCannotBeExaminedIsAnError) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("torvane-cli-unexaminable-" +
-                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::remove_all(dir);
+    const ScratchDir scratch("torvane-cli-unexaminable");
+    const auto& dir = scratch.path();
     std::filesystem::create_directories(dir / "closed");
     std::filesystem::create_symlink("loop-b", dir / "loop-a");
     std::filesystem::create_symlink("loop-a", dir / "loop-b");
@@ -269,7 +258,6 @@ TEST(ScriptRunnerTest, APrefsPathThatCannotBeExaminedIsAnError) {
                             std::filesystem::directory_iterator()),
               3)
         << "nothing was created or moved";
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ScriptRunnerTest, AScriptFileThatCannotBeOpenedIsAnError) {

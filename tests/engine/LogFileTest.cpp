@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "ScratchDir.h"
 #include "engine/Log.h"
 
 namespace {
@@ -22,19 +23,13 @@ class LogFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         engine::LogEvents::SetEchoToStderr(false);
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() /
-              (std::string("torvane-logfile-") + info->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         file = dir / "torvane.log";
     }
-    void TearDown() override {
-        engine::LogEvents::SetEchoToStderr(false);
-        std::filesystem::remove_all(dir);
-    }
+    void TearDown() override { engine::LogEvents::SetEchoToStderr(false); }
 
-    std::filesystem::path dir;
+    // A folder of its own: test runs of two builds at once must not share one.
+    ScratchDir scratch{"torvane-logfile"};
+    const std::filesystem::path& dir = scratch.path();
     std::filesystem::path file;
 };
 

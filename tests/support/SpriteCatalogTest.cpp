@@ -7,6 +7,7 @@
 #include <fstream>
 #include <set>
 
+#include "../engine/ScratchDir.h"
 #include "engine/Log.h"
 
 namespace fs = std::filesystem;
@@ -114,15 +115,9 @@ TEST(SpriteCatalogTest, RegistersEverySpriteWithItsFile) {
 
 class SpriteDirTest : public ::testing::Test {
   protected:
-    SpriteDirTest() {
-        dir = fs::temp_directory_path() /
-              ("sprites-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~SpriteDirTest() override { fs::remove_all(dir); }
-    fs::path dir;
+    // A folder of its own: test runs of two builds at once must not share one.
+    ScratchDir scratch{"sprites"};
+    const fs::path& dir = scratch.path();
 };
 
 TEST_F(SpriteDirTest, AMissingPictureIsLoggedAndItsSpriteStillRegistered) {
