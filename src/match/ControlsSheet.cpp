@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "support/InputPrompts.h"
 #include "support/PopupOneButton.h"
+#include "support/PromptText.h"
 
 namespace {
 using engine::Action;
@@ -154,6 +155,7 @@ void ControlsSheet::AddTo(PopupOneButton& popup) {
     auto* list = object->AddComponent<engine::TextMesh>();
     const engine::TextMesh& message = *popup.mainText;
     list->text = MoreKeys(e.bindings, e.lastDevice);
+    PromptText::Attach(*object, &MoreKeys);
     list->fontSize = message.fontSize - 4;
     list->color = message.color;
     list->sortingOrder = message.sortingOrder;
