@@ -4,6 +4,7 @@
 #include "screens/MenuLayout.h"
 #include "support/InputPrompts.h"
 #include "support/Later.h"
+#include "support/PromptText.h"
 
 namespace {
 
@@ -34,6 +35,23 @@ std::string Say(Action action) {
         default:
             return engine::ActionName(action);
     }
+}
+
+// What moves the focus ring, picks and leaves, on the device in hand.
+std::string FocusHint(const engine::InputBindings& b, const engine::LastDevice& device) {
+    const Action ways[4] = {Action::Up, Action::Left, Action::Down, Action::Right};
+    std::string move;
+    for (Action way : ways) {
+        const std::string word = device.controller()
+                                     ? InputPrompts::PadWordOf(b, way, device.family())
+                                     : InputPrompts::KeyWord(b.Of(way).keys[0]);
+        move += (move.empty() ? "" : "/") + (word.empty() ? kEmpty : word);
+    }
+    if (move == "Up/Left/Down/Right") move = "Arrow Keys";
+    if (move == "DPad Up/DPad Left/DPad Down/DPad Right") move = "DPad";
+    if (device.controller()) move += " or Joystick";
+    return move + " move, " + InputPrompts::For(b, device, Action::Submit) + " picks, " +
+           InputPrompts::For(b, device, Action::Cancel) + " goes back";
 }
 
 engine::Engine& Current() {
@@ -209,7 +227,10 @@ ScreenControls* ScreenControls::Create(engine::Engine& e) {
                                    kPlaceSize, root, Depth::Screen);
         }
     }
-    page->statusText = text("controlsStatusText", "", {0, -235, 0}, 22);
+    page->statusText = text("controlsStatusText", "", {0, -211, 0}, 22);
+    engine::TextMesh* hint = text("controlsFocusHint", "", {0, -246, 0}, 20);
+    hint->color = kNoteColor;
+    PromptText::Attach(hint->gameObject(), &FocusHint);
     page->resetButton = MenuLayout::Button(e, "controlsResetButton", "Reset to defaults",
                                            {340, -300, 0}, {280, 54}, root, Depth::Screen);
     page->backButton = MenuLayout::Button(e, "controlsBackButton", "Back", {-520, -300, 0},

@@ -171,5 +171,10 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
                                           {160, 54}, root, Depth::Screen);
     page->controlsButton = MenuLayout::Button(
         e, "controlsButton", "Controls", {kLeft + 100, -250, 0}, {200, 54}, root, Depth::Screen);
+    engine::TextMesh* controlsNote =
+        MenuLayout::Text(e, "controlsNote", "Rebind the keys and the controller's buttons.",
+                         {kLeft + 220, -250, 0}, 20, root, Depth::Screen);
+    controlsNote->alignment = engine::TextAlignment::Left;
+    controlsNote->color = kNoteColor;
     return page;
 }

@@ -13,7 +13,7 @@ class PromptText : public engine::Component {
   public:
     using Compose = std::string (*)(const engine::InputBindings&, const engine::LastDevice&);
 
-    void Start() override { Refresh(); }
+    void OnEnable() override { Refresh(); }
     void Update() override { Refresh(); }
 
     // Composes the object's TextMesh now and on every frame it is shown.

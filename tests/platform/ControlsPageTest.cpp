@@ -51,6 +51,7 @@ class ControlsPageTest : public MenuFixture {
     }
 
     ScreenControls& page() { return *Get<ScreenControls>("controlsObject"); }
+    std::string Hint() { return Get<engine::TextMesh>("controlsFocusHint")->text; }
     std::string Status() { return page().statusText->text; }
     std::string Label(Action action, int place) {
         return page().places[static_cast<int>(action)][place]->label()->text;
@@ -69,6 +70,7 @@ TEST_F(ControlsPageTest, WithOnlyAKeyboardAKeyIsPickedBoundSwappedAndStored) {
     Tap(SDLK_RETURN);
     ASSERT_TRUE(Shown("controlsObject"));
     EXPECT_EQ(Focused(), Place(Action::Submit, 0));
+    EXPECT_EQ(Hint(), "Arrow Keys move, Z or Enter picks, X or Backspace goes back");
     Tap(SDLK_DOWN);
     ASSERT_EQ(Focused(), Place(Action::Cancel, 0));
     Tap(SDLK_RETURN);
@@ -162,6 +164,7 @@ TEST_F(ControllerOnlyTest, TheControllerRebindsItsOwnButtonsEvenTheOnesThatCance
     Push(SDL_CONTROLLER_BUTTON_A);
     ASSERT_TRUE(Shown("controlsObject"));
     EXPECT_TRUE(engine.lastDevice.controller());
+    EXPECT_EQ(Hint(), "DPad or Joystick move, A picks, B goes back");
     Push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     Push(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
     ASSERT_EQ(Focused(), Place(Action::Submit, ScreenControls::PAD_PLACE));
@@ -195,6 +198,7 @@ TEST_F(ControllerOnlyTest, TheControllerRebindsItsOwnButtonsEvenTheOnesThatCance
     EXPECT_EQ(Status(), "Nothing changed.");
     EXPECT_EQ(Label(Action::Submit, 1), "Enter");
 
+    EXPECT_EQ(Hint(), "DPad or Joystick move, B picks, A goes back");
     // The new Cancel button goes back.
     Push(SDL_CONTROLLER_BUTTON_A);
     EXPECT_FALSE(Shown("controlsObject"));
