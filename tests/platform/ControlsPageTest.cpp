@@ -6,6 +6,7 @@
 
 #include "../screens/MenuFixture.h"
 #include "engine/input/InputBindings.h"
+#include "engine/ui/Toggle.h"
 #include "platform/sdl/DeviceInput.h"
 #include "screens/ScreenControls.h"
 
@@ -105,6 +106,18 @@ TEST_F(ControlsPageTest, WithOnlyAKeyboardAKeyIsPickedBoundSwappedAndStored) {
     EXPECT_FALSE(Shown("controlsObject"));
     EXPECT_TRUE(Shown("playSettingsObject"));
     EXPECT_EQ(Focused(), Get<engine::Button>("controlsButton"));
+}
+
+TEST_F(ControlsPageTest, TheArrowsReachThePageFromThePlaySettingsFirstControl) {
+    engine.ui.SetFocus(Get<engine::Toggle>("threatOverlayToggle"));
+    Frames(1);
+    auto* door = Get<engine::Button>("controlsButton");
+    for (int press = 0; press < 6 && Focused() != door; ++press)
+        Tap(SDLK_DOWN);
+    ASSERT_EQ(Focused(), door);
+    Tap(SDLK_RETURN);
+    EXPECT_TRUE(Shown("controlsObject"));
+    EXPECT_EQ(Focused(), Place(Action::Submit, 0));
 }
 
 TEST_F(ControlsPageTest, ResetToDefaultsUndoesEveryChangeAndStoresIt) {
