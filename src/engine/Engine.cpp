@@ -14,6 +14,7 @@ Engine* current = nullptr;
 Engine::Engine(std::unique_ptr<Prefs> prefs)
     : prefs_(prefs ? std::move(prefs) : Prefs::InMemory()) {
     current = this;
+    ReadBindings();
 }
 
 Engine::~Engine() {
@@ -35,6 +36,11 @@ bool Engine::HasCurrent() {
 void Engine::SetPrefs(std::unique_ptr<Prefs> prefs) {
     if (prefs_) prefs_->Flush();
     prefs_ = std::move(prefs);
+    ReadBindings();
+}
+
+void Engine::ReadBindings() {
+    bindings.Restore(prefs_->GetString(InputBindings::PREF_KEY));
 }
 
 GameObject* Engine::CreateObject(std::string name, Transform* parent) {

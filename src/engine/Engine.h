@@ -19,6 +19,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/headless/HeadlessBackend.h"
 #include "engine/input/InputBindings.h"
+#include "engine/input/InputCapture.h"
+#include "engine/input/LastDevice.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/replay/InputTap.h"
 #include "engine/tween/TweenManager.h"
@@ -51,6 +53,10 @@ class Engine {
     InputFeed inputFeed;
     // What keys and controller buttons mean; the platform asks it for every press.
     InputBindings bindings;
+    // The Controls page's ear for the next raw press, ahead of any meaning.
+    InputCapture capture;
+    // Keyboard and mouse, or a controller: what the hints on screen name.
+    LastDevice lastDevice;
     Resources resources;
     Routines routines;
     TweenManager tweens;
@@ -158,6 +164,8 @@ class Engine {
     bool fastClock = false;
 
   private:
+    // The stored key and button bindings, or the defaults.
+    void ReadBindings();
     friend class GameObject;
 
     template <class Add>

@@ -60,7 +60,8 @@ class Input {
     bool GetKey(const std::string& name) const { return keysHeld_.contains(name); }
     bool GetKeyUp(const std::string& name) const { return keysUp_.contains(name); }
 
-    // The virtual buttons "Submit", "Cancel", "Menu", "Help" and "Panel".
+    // The virtual buttons "Submit", "Cancel", "Menu", "Help", "Restart" and "Panel" (and
+    // "Fullscreen", which the window answers itself).
     bool GetButtonDown(const std::string& name) const { return Seen(buttonsDown_, name); }
     bool GetButton(const std::string& name) const { return Seen(buttonsHeld_, name); }
     bool GetButtonUp(const std::string& name) const { return Seen(buttonsUp_, name); }

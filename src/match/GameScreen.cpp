@@ -43,7 +43,7 @@ void Game::Update() {
         Tick();
         mSecondTick -= 1;
     }
-    if (e.input.GetKeyDown("R")) HandleResetButton();
+    if (e.input.GetButtonDown("Restart")) HandleResetButton();
     if (e.input.GetButtonDown("Menu")) HandleEscapeButton();
     PopupManager* popups = PopupManager::GetPrivateInstance();
     const bool popupOpen = popups && popups->HasOpenPopup();
@@ -157,9 +157,8 @@ void Game::HandleDividerButton() {
 }
 
 void Game::ControlsButtonClicked() {
-    const std::string text =
-        "Controls:\nArrow Keys or WASD to move cursor.\nZ or Enter to Select.\nX or Backspace "
-        "to Cancel.\n\n A,B and DPad or Joystick on Xbox 360 or similar controller.";
+    const engine::Engine& e = engine::Engine::Current();
+    const std::string text = ControlsSheet::Message(e.bindings, e.lastDevice);
     PopupManager* popups = PopupManager::Instance();
     popups->ShowPopupOneButton(text, nullptr, true, "PopupOneButton");
     // The buttons lie under any other popup's shade, so this one is shown at once.

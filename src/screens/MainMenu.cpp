@@ -8,6 +8,7 @@
 #include "progress/RankLadder.h"
 #include "progress/SaveManager.h"
 #include "screens/MenuLinks.h"
+#include "screens/ScreenControls.h"
 #include "screens/ScreenOptions.h"
 #include "screens/ScreenPlaySettings.h"
 #include "support/Helpers.h"
@@ -136,7 +137,11 @@ void MainMenu::HandleCancel() {
         if (clickShield) clickShield->SetActive(false);
         return;
     }
-    // The play settings go back to the options screen they came from.
+    // The controls go back to the play settings, and those to the options screen.
+    if (controlsObject && controlsObject->activeSelf()) {
+        if (auto* page = controlsObject->GetComponent<ScreenControls>()) page->HandleBackClicked();
+        return;
+    }
     if (playSettingsObject && playSettingsObject->activeSelf()) {
         if (auto* page = playSettingsObject->GetComponent<ScreenPlaySettings>()) {
             page->HandleBackClicked();

@@ -44,6 +44,7 @@ class MainMenu : public Singleton<MainMenu> {
     engine::Ref<engine::GameObject> settingsObject;
     // The options screen's page of play settings, which takes that screen's place.
     engine::Ref<engine::GameObject> playSettingsObject;
+    engine::Ref<engine::GameObject> controlsObject;
     engine::Ref<engine::GameObject> challengeObject;
     engine::Ref<engine::GameObject> bonusObject;
     engine::Ref<engine::GameObject> leaderboardObject;

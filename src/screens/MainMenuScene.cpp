@@ -13,6 +13,7 @@
 #include "screens/MenuLayout.h"
 #include "screens/ScreenBonus.h"
 #include "screens/ScreenChallenge.h"
+#include "screens/ScreenControls.h"
 #include "screens/ScreenOptions.h"
 #include "screens/ScreenPlaySettings.h"
 #include "screens/VersionNum.h"
@@ -320,6 +321,11 @@ void MainMenuScene::Build(engine::Engine& e) {
     play->opener = settings->playSettingsButton;
     settings->playSettings = play;
     menu->playSettingsObject = &play->gameObject();
+    ScreenControls* controls = ScreenControls::Create(e);
+    controls->previousScreen = &play->gameObject();
+    controls->opener = play->controlsButton;
+    play->controls = controls;
+    menu->controlsObject = &controls->gameObject();
     menu->leaderboardObject = &RecordsScreen(e)->gameObject();
     menu->clickShield = ClickShield(e);
     menuObject->SetActive(true);

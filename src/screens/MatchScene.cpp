@@ -17,12 +17,23 @@
 #include "support/ColorSetter.h"
 #include "support/ContrastOutline.h"
 #include "support/Helpers.h"
+#include "support/InputPrompts.h"
 #include "support/MusicBank.h"
 #include "support/MusicManager.h"
 #include "support/PingPongMover.h"
 #include "support/PopupManager.h"
+#include "support/PromptText.h"
 #include "support/SoundManager.h"
 #include "support/UiFactory.h"
+
+namespace {
+// "Press R to restart the level.", with whatever restarts it on the device in hand.
+std::string RetryHint(const engine::InputBindings& bindings, const engine::LastDevice& device) {
+    const std::string press = InputPrompts::For(bindings, device, engine::Action::Restart);
+    return "Press " + (press.empty() ? std::string("the restart button") : press) +
+           " to restart the level.";
+}
+}  // namespace
 
 namespace {
 
@@ -125,6 +136,7 @@ void MatchScene::Build(engine::Engine& e) {
     game->retryText = &UiFactory::Text(e, "retryText", "Press R to restart the level.",
                                        {kBoardCentre.x, -335, 0}, 24)
                            ->gameObject();
+    PromptText::Attach(*game->retryText, &RetryHint);
     game->retryText->SetActive(false);
     // The goal and the retry hint take the Dark World's own colour there.
     for (engine::GameObject* hint : {game->goalObject.get(), game->retryText.get()}) {

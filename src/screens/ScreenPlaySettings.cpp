@@ -7,6 +7,7 @@
 #include "engine/render/TextMesh.h"
 #include "progress/PlaySettings.h"
 #include "screens/MenuLayout.h"
+#include "screens/ScreenControls.h"
 #include "support/Later.h"
 
 namespace {
@@ -48,13 +49,17 @@ void ScreenPlaySettings::OnEnable() {
     if (backButton) {
         backButton->onClick.AddListener(IfAlive(*this, &ScreenPlaySettings::HandleBackClicked));
     }
+    if (controlsButton) {
+        controlsButton->onClick.AddListener(
+            IfAlive(*this, &ScreenPlaySettings::HandleControlsClicked));
+    }
 }
 
 void ScreenPlaySettings::OnDisable() {
     for (auto* toggle : {&threatOverlayToggle, &colorBlindToggle, &reducedMotionToggle}) {
         if (*toggle) (*toggle)->onValueChanged.RemoveAllListeners();
     }
-    for (auto* button : {&enemyPhaseSpeedButton, &backButton}) {
+    for (auto* button : {&enemyPhaseSpeedButton, &backButton, &controlsButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
 }
@@ -100,6 +105,10 @@ void ScreenPlaySettings::HandleBackClicked() {
     gameObject().SetActive(false);
     if (optionsScreen) optionsScreen->SetActive(true);
     if (byKeys && opener) ui.SetFocus(opener.get());
+}
+
+void ScreenPlaySettings::HandleControlsClicked() {
+    if (controls) controls->Open();
 }
 
 void ScreenPlaySettings::HandleSpeedClicked() {
@@ -160,5 +169,12 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
     }
     page->backButton = MenuLayout::Button(e, "playSettingsBackButton", "Back", {-520, -300, 0},
                                           {160, 54}, root, Depth::Screen);
+    page->controlsButton = MenuLayout::Button(
+        e, "controlsButton", "Controls", {kLeft + 100, -250, 0}, {200, 54}, root, Depth::Screen);
+    engine::TextMesh* controlsNote =
+        MenuLayout::Text(e, "controlsNote", "Rebind the keys and the controller's buttons.",
+                         {kLeft + 220, -250, 0}, 20, root, Depth::Screen);
+    controlsNote->alignment = engine::TextAlignment::Left;
+    controlsNote->color = kNoteColor;
     return page;
 }

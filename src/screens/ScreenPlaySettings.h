@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 
+class ScreenControls;
+
 // The page of the options screen for how a match looks and moves: the threat overlay, the
 // enemy phase's speed, the colour-blind palette and reduced motion. Each control shows the
 // stored choice and stores a change at once. It takes the options screen's place while open.
@@ -18,6 +20,9 @@ class ScreenPlaySettings : public engine::Component {
     engine::Ref<engine::Toggle> colorBlindToggle;
     engine::Ref<engine::Toggle> reducedMotionToggle;
     engine::Ref<engine::Button> backButton;
+    // Opens the page of key and controller bindings.
+    engine::Ref<engine::Button> controlsButton;
+    engine::Ref<ScreenControls> controls;
     // Where it was opened from, and where "Back" returns.
     engine::Ref<engine::GameObject> optionsScreen;
     engine::Ref<engine::Button> opener;
@@ -29,6 +34,7 @@ class ScreenPlaySettings : public engine::Component {
     // Shown in the options screen's place; the keys' focus follows when it was on the opener.
     void Open();
     void HandleBackClicked();
+    void HandleControlsClicked();
     void HandleSpeedClicked();
     void OnThreatOverlayToggled(bool on);
     void OnColorBlindToggled(bool on);

@@ -13,9 +13,11 @@
 #include "screens/VictoryScreen.h"
 #include "support/ColorContrast.h"
 #include "support/ContrastOutline.h"
+#include "support/InputPrompts.h"
 #include "support/PopupManager.h"
 #include "support/PopupOneButton.h"
 #include "support/PopupTwoButtons.h"
+#include "support/PromptText.h"
 
 namespace {
 
@@ -210,6 +212,18 @@ void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color tex
              ->gameObject();
 }
 
+// A controller closes the page with its own buttons; the pointer anywhere.
+std::string CloseHint(const engine::InputBindings& bindings, const engine::LastDevice& device) {
+    if (!device.controller()) return "Tap anywhere to close";
+    std::vector<std::string> buttons;
+    for (engine::Action action : {engine::Action::Cancel, engine::Action::Menu}) {
+        const std::string word = InputPrompts::PadWordOf(bindings, action, device.family());
+        if (!word.empty()) buttons.push_back(word);
+    }
+    if (buttons.empty()) return "Tap anywhere to close";
+    return InputPrompts::OrList(buttons) + " to close";
+}
+
 // The page keeps clicks from the match's buttons beneath it. Its foot is a dark bar with the
 // close button the keys focus, so the focus ring reads on either world's page.
 void AddCloseBar(Engine& e, Transform& overlay) {
@@ -218,8 +232,9 @@ void AddCloseBar(Engine& e, Transform& overlay) {
     blocker->sortingOrder = HELP_BLOCKER_ORDER;
     engine::SpriteRenderer* bar = AddPanel(e, "closeBar", {0, -328, 0}, {ScreenSize(e).x, 64},
                                            kPanel, overlay, 52, HELP_LAYER);
-    AddText(e, "closeHint", "Tap anywhere to close", {-90, 0, 0}, 24, bar->transform(), kPopupText,
-            0, 150);
+    engine::TextMesh* hint = AddText(e, "closeHint", "Tap anywhere to close", {-90, 0, 0}, 24,
+                                     bar->transform(), kPopupText, 0, 150);
+    PromptText::Attach(hint->gameObject(), &CloseHint);
     engine::SpriteRenderer* face = AddPanel(e, HelpPage::CLOSE_BUTTON, {200, 0, 0}, {150, 46},
                                             kButton, bar->transform(), 53, HELP_LAYER);
     auto* close = face->gameObject().AddComponent<engine::Button>();

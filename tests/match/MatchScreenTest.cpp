@@ -46,7 +46,7 @@ TEST_F(MatchScreenTest, ATimedRunShowsItsClockInsteadOfTurns) {
 
 TEST_F(MatchScreenTest, DecliningTheRestartGivesThePointerBack) {
     StartLevel(1);
-    Key("R");
+    Press("Restart");
     EXPECT_EQ(PopupText(), "Restart Level?");
     EXPECT_TRUE(game()->inputDisabled);
     PopupManager::Instance()->PressButton(2);

@@ -29,6 +29,7 @@ const std::map<std::string, std::string> kKeyWords = {
     {"H", "H"},
     {"R", "R"},
     {"Tab", "Tab"},
+    {"F11", "F11"},
 };
 const std::map<int, std::string> kPadWords = {
     {SDL_CONTROLLER_BUTTON_A, "A"},

@@ -171,6 +171,57 @@ TEST_F(DeviceInputTest, LosingFocusLetsGoOfEverything) {
     EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
 }
 
+TEST_F(DeviceInputTest, WhileSomethingListensAPressIsCaughtAndMeansNothingElse) {
+    engine::InputCapture capture;
+    devices.SetCapture(capture);
+    capture.Listen(engine::InputCapture::Want::Key);
+    Frame([&] { Key(SDLK_z, true); });
+    EXPECT_FALSE(input.GetButtonDown("Submit"));
+    EXPECT_FALSE(input.GetKeyDown("Z"));
+    Frame([&] { Key(SDLK_z, false); });
+    EXPECT_FALSE(input.GetButtonUp("Submit"));
+    const auto caught = capture.TakeResult();
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_EQ(caught->name, "Z");
+    // Escape gives up without reaching the menus that read it.
+    capture.Listen(engine::InputCapture::Want::Key);
+    Frame([&] { Key(SDLK_ESCAPE, true); });
+    Frame([&] { Key(SDLK_ESCAPE, false); });
+    EXPECT_FALSE(input.GetButtonDown("Menu"));
+    EXPECT_FALSE(input.GetKeyUp("Escape"));
+    EXPECT_TRUE(capture.TakeResult()->cancelled);
+    // Done listening, the key means what it did.
+    Frame([&] { Key(SDLK_z, true); });
+    EXPECT_TRUE(input.GetButtonDown("Submit"));
+}
+
+TEST_F(DeviceInputTest, TheKeyboardAndTheMouseAreTheDeviceInHand) {
+    engine::LastDevice last;
+    devices.SetLastDevice(last);
+    last.UseController(engine::GlyphFamily::Shapes);
+    Frame([&] { Key(SDLK_LEFT, true); });
+    EXPECT_FALSE(last.controller());
+    last.UseController(engine::GlyphFamily::Shapes);
+    Frame([&] { MouseButton(SDL_BUTTON_LEFT, true, 10, 10); });
+    EXPECT_FALSE(last.controller());
+}
+
+TEST(GlyphFamily, PlayStationPadsAreMarkedWithShapesAndTheRestWithLetters) {
+    const std::pair<SDL_GameControllerType, engine::GlyphFamily> cases[] = {
+        {SDL_CONTROLLER_TYPE_PS3, engine::GlyphFamily::Shapes},
+        {SDL_CONTROLLER_TYPE_PS4, engine::GlyphFamily::Shapes},
+        {SDL_CONTROLLER_TYPE_PS5, engine::GlyphFamily::Shapes},
+        {SDL_CONTROLLER_TYPE_XBOX360, engine::GlyphFamily::Letters},
+        {SDL_CONTROLLER_TYPE_XBOXONE, engine::GlyphFamily::Letters},
+        {SDL_CONTROLLER_TYPE_NINTENDO_SWITCH_PRO, engine::GlyphFamily::Letters},
+        {SDL_CONTROLLER_TYPE_UNKNOWN, engine::GlyphFamily::Letters},
+    };
+    for (const auto& [type, family] : cases) {
+        SCOPED_TRACE(static_cast<int>(type));
+        EXPECT_EQ(platform::GlyphFamilyOf(type), family);
+    }
+}
+
 // A virtual controller, plugged in and out while running.
 class ControllerTest : public DeviceInputTest {
   protected:
@@ -201,6 +252,24 @@ class ControllerTest : public DeviceInputTest {
     int deviceIndex = -1;
     SDL_Joystick* joystick = nullptr;
 };
+
+TEST_F(ControllerTest, AControllerPressMakesItTheDeviceInHandAndTheKeyboardTakesItBack) {
+    engine::LastDevice last;
+    devices.SetLastDevice(last);
+    SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_B, 1);
+    Poll();
+    EXPECT_TRUE(last.controller());
+    EXPECT_EQ(last.family(), engine::GlyphFamily::Letters);
+    Frame([&] { Key(SDLK_x, true); });
+    EXPECT_FALSE(last.controller());
+    // A stick at rest says nothing; pushed, it is the controller again.
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 1000);
+    Poll();
+    EXPECT_FALSE(last.controller());
+    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, 30000);
+    Poll();
+    EXPECT_TRUE(last.controller());
+}
 
 TEST_F(ControllerTest, ButtonsDpadAndStickWhilePluggedIn) {
     ASSERT_EQ(devices.controllerCount(), 1u);

@@ -172,7 +172,10 @@ void Commands::Key(const ScriptLine& line) {
     const std::string& name = line.Arg(0);
     if (name == "Submit" || name == "Cancel" || name == "Menu") {
         session_.TapVirtualButton(name);
-    } else if (name == "R" || name == "Escape" || name == "F10") {
+    } else if (name == "R") {
+        // The key as a keyboard with the default bindings gives it: named, and "Restart".
+        session_.TapKey(name, "Restart");
+    } else if (name == "Escape" || name == "F10") {
         session_.TapKey(name);
     } else if (name == "Left" || name == "Right") {
         session_.NudgeAxis("Horizontal", name == "Right" ? 1.0f : -1.0f);

@@ -143,10 +143,12 @@ bool GameSession::TapVirtualButton(const std::string& name) {
     return Frame();
 }
 
-bool GameSession::TapKey(const std::string& name) {
+bool GameSession::TapKey(const std::string& name, const std::string& virtualButton) {
     engine_->inputFeed.SetKey(name, true);
+    if (!virtualButton.empty()) engine_->inputFeed.SetVirtualButton(virtualButton, true);
     if (!Frame()) return false;
     engine_->inputFeed.SetKey(name, false);
+    if (!virtualButton.empty()) engine_->inputFeed.SetVirtualButton(virtualButton, false);
     return Frame();
 }
 

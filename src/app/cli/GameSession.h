@@ -71,7 +71,8 @@ class GameSession {
     bool Press(int button);
     bool Release(int button);
     bool TapVirtualButton(const std::string& name);
-    bool TapKey(const std::string& name);
+    // With a virtual button, that is pressed and let go with the key.
+    bool TapKey(const std::string& name, const std::string& virtualButton = "");
     // The axis reads `value` for one frame, then 0 again.
     bool NudgeAxis(const std::string& name, float value);
 

@@ -39,11 +39,13 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            lastDevice_->UseKeyboard();
             Pointer(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), feed);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
+            lastDevice_->UseKeyboard();
             Pointer(static_cast<float>(e.button.x), static_cast<float>(e.button.y), feed);
             if (e.button.button == SDL_BUTTON_LEFT)
                 feed.SetButton(0, e.type == SDL_MOUSEBUTTONDOWN);
@@ -73,6 +75,8 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
             const auto button = static_cast<SDL_GameControllerButton>(e.cbutton.button);
             const engine::PadBinding b = PadMeaning(button);
             if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+                lastDevice_->UseController(it->second.family);
+                if (capture_->OfferPadButton(PadButtonName(button))) break;
                 it->second.held.insert(button);
                 padPressedNow_.insert({it->first, button});
             } else {
@@ -90,7 +94,9 @@ void DeviceInput::Handle(const SDL_Event& e, engine::InputFeed& feed) {
             const StickBinding b =
                 BindingForControllerAxis(static_cast<SDL_GameControllerAxis>(e.caxis.axis));
             if (b.axis.empty()) break;
-            it->second.sticks[b.axis] = StickDirection(e.caxis.value) * b.sign;
+            const int direction = StickDirection(e.caxis.value) * b.sign;
+            if (direction != 0) lastDevice_->UseController(it->second.family);
+            it->second.sticks[b.axis] = direction;
             Refresh(feed);
             break;
         }
@@ -107,6 +113,10 @@ void DeviceInput::Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed) {
     const SDL_Keycode code = key.keysym.sym;
     const engine::KeyBinding b = bindings_->ForKey(KeyName(code));
     const bool down = key.state == SDL_PRESSED;
+    if (down) {
+        lastDevice_->UseKeyboard();
+        if (capture_->OfferKey(KeyName(code))) return;
+    }
     if (!b.key.empty()) feed.SetKey(b.key, down);
     if (b.key.empty() && b.virtualButton.empty() && b.axis.empty()) return;
     if (down) {
@@ -149,6 +159,7 @@ void DeviceInput::AddController(int deviceIndex) {
         return;
     }
     pads_[id].controller = controller;
+    pads_[id].family = GlyphFamilyOf(SDL_GameControllerGetType(controller));
 }
 
 void DeviceInput::RemoveController(SDL_JoystickID id, engine::InputFeed& feed) {

@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/input/InputBindings.h"
+#include "engine/input/InputCapture.h"
+#include "engine/input/LastDevice.h"
 #include "engine/render/Viewport.h"
 #include "platform/sdl/InputMapping.h"
 
@@ -40,6 +42,10 @@ class DeviceInput {
     void SetGeometry(const PointerGeometry& geometry) { geometry_ = geometry; }
     // The table that says what keys and buttons mean; it must outlive its use here.
     void SetBindings(const engine::InputBindings& bindings) { bindings_ = &bindings; }
+    // Where the next raw press goes while something listens for one, ahead of its meaning.
+    void SetCapture(engine::InputCapture& capture) { capture_ = &capture; }
+    // Told which device each real press came from.
+    void SetLastDevice(engine::LastDevice& lastDevice) { lastDevice_ = &lastDevice; }
     // Call before the frame's events.
     void BeginPoll(engine::InputFeed& feed);
     void Handle(const SDL_Event& event, engine::InputFeed& feed);
@@ -56,6 +62,7 @@ class DeviceInput {
         SDL_GameController* controller = nullptr;
         std::set<SDL_GameControllerButton> held;
         std::map<std::string, int> sticks;  // axis name -> -1, 0 or 1
+        engine::GlyphFamily family = engine::GlyphFamily::Letters;
     };
 
     void Pointer(float windowX, float windowY, engine::InputFeed& feed);
@@ -71,6 +78,10 @@ class DeviceInput {
 
     static const engine::InputBindings kDefaultBindings;
     const engine::InputBindings* bindings_ = &kDefaultBindings;
+    engine::InputCapture ownCapture_;
+    engine::InputCapture* capture_ = &ownCapture_;
+    engine::LastDevice ownLastDevice_;
+    engine::LastDevice* lastDevice_ = &ownLastDevice_;
     PointerGeometry geometry_;
     // What each held key meant when it went down, so that letting go undoes that.
     std::map<SDL_Keycode, engine::KeyBinding> heldKeys_;

@@ -41,9 +41,21 @@ std::string KeyName(SDL_Keycode key) {
     }
 }
 
-bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers) {
+bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers, const engine::InputBindings& bindings) {
     const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
-    return key == SDLK_F11 || (enter && (modifiers & KMOD_ALT) != 0);
+    if (enter && (modifiers & KMOD_ALT) != 0) return true;
+    return bindings.ForKey(KeyName(key)).virtualButton == "Fullscreen";
+}
+
+engine::GlyphFamily GlyphFamilyOf(SDL_GameControllerType type) {
+    switch (type) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return engine::GlyphFamily::Shapes;
+        default:
+            return engine::GlyphFamily::Letters;
+    }
 }
 
 std::string PadButtonName(SDL_GameControllerButton button) {

@@ -267,13 +267,23 @@ void SdlBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
     links_.Reap();
     UpdateGeometry(engine);
     input_->SetBindings(engine.bindings);
+    input_->SetCapture(engine.capture);
+    input_->SetLastDevice(engine.lastDevice);
     input_->BeginPoll(feed);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) {
             engine.Quit();
-        } else if (e.type == SDL_KEYDOWN && TogglesFullscreen(e.key.keysym.sym, e.key.keysym.mod)) {
+        } else if (e.type == SDL_KEYDOWN && !engine.capture.listening() &&
+                   TogglesFullscreen(e.key.keysym.sym, e.key.keysym.mod, engine.bindings)) {
             if (!e.key.repeat) ToggleFullscreen(engine.prefs());
+            continue;
+        } else if (e.type == SDL_CONTROLLERBUTTONDOWN && !engine.capture.listening() &&
+                   engine.bindings
+                           .ForPadButton(PadButtonName(
+                               static_cast<SDL_GameControllerButton>(e.cbutton.button)))
+                           .virtualButton == "Fullscreen") {
+            ToggleFullscreen(engine.prefs());
             continue;
         } else if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) engine.RequestClose();
