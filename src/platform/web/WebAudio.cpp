@@ -69,7 +69,7 @@ EM_JS(void, torvane_audio_play, (int voice, int bufferId, double fromSeconds, do
     node.onended = () => {
         if (audio.voices[voice] && audio.voices[voice].node === node) delete audio.voices[voice];
     };
-    audio.voices[voice] = {node: node, gain: gain};
+    audio.voices[voice] = {node: node, gain: gain, from: fromSeconds};
     node.start(0, Math.max(0, fromSeconds));
 });
 
