@@ -212,9 +212,11 @@ void WebInput::Pointer(const Event& event, engine::InputFeed& feed) {
     feed.SetPointer(viewport_.ToScreen(canvasX, canvasY));
 }
 
-// One finger is the pointer and a tap is a click; others are ignored until it lifts. A long
-// press as the secondary button (engine/input/TouchPress) belongs here: it is to see the
-// primary finger's down, moves and up with their times, and say which button they hold.
+// One finger is the pointer and a tap is a click; others are ignored until it lifts.
+// engine/input/TouchPress (a long press as the secondary button's hold) plugs in here: its
+// Down, Move and Up with event.finger, the pointer and event.timeMs / 1000 in place of the
+// button calls below, its changes applied to the feed after each; then its Tick with
+// emscripten_get_now() / 1000 in Poll before EndPoll, and its Cancel in LetGo.
 void WebInput::Finger(const Event& event, engine::InputFeed& feed) {
     if (fingerDown_ && event.finger != primaryFinger_) return;
     if (!fingerDown_ && event.kind != Event::Kind::FingerDown) return;
