@@ -3,7 +3,7 @@
 import assert from "node:assert/strict";
 import { after, before, beforeEach, test } from "node:test";
 import { launch } from "./lib/browser.js";
-import { PREFS_ITEM, openGame, untilAtRest } from "./lib/game.js";
+import { PREFS_ITEM, openGame } from "./lib/game.js";
 import { BUILD_WEB } from "./lib/paths.js";
 import { serve } from "./lib/server.js";
 
@@ -20,16 +20,12 @@ after(async () => {
   await server?.close();
 });
 
-// Puts `text` in the store's item, then loads the game afresh over it.
-async function reopenOver(text) {
-  const { page } = await openGame(browser.context, server.url);
-  await untilAtRest(page);
-  await page.evaluate(([name, value]) => {
-    window.localStorage.clear();
-    window.localStorage.setItem(name, value);
-  }, [PREFS_ITEM, text]);
-  // Without the game's own unload save, which would write its values over the test's.
-  await page.close({ runBeforeUnload: false });
+// Puts `text` in the store's item from a page of the same site without the game, then loads
+// the game over it.
+async function openOver(text) {
+  const page = browser.context.pages()[0] ?? (await browser.context.newPage());
+  await page.goto(`${server.url}no-game-here`);
+  await page.evaluate(([name, value]) => window.localStorage.setItem(name, value), [PREFS_ITEM, text]);
   return openGame(browser.context, server.url);
 }
 
@@ -38,7 +34,7 @@ function items(page) {
 }
 
 test("an item that is not a document is set aside and the store starts empty", async () => {
-  const { page } = await reopenOver("not json {");
+  const { page } = await openOver("not json {");
   const stored = await items(page);
   const aside = Object.keys(stored).filter((name) => name.startsWith(`${PREFS_ITEM}.corrupt-`));
   assert.equal(aside.length, 1, JSON.stringify(Object.keys(stored)));
@@ -53,7 +49,7 @@ test("a malformed entry is dropped after a copy is kept, and the rest stays", as
     version: 1,
     values: { broken: { int: "5" }, keptByTheStore: { string: "kept" } },
   });
-  const { page } = await reopenOver(text);
+  const { page } = await openOver(text);
   // The store writes a sound document back soon after it dropped the entry.
   const handle = await page.waitForFunction(
     (name) => {

@@ -39,7 +39,8 @@ export async function serve(root) {
       });
       createReadStream(file).pipe(response);
     } catch {
-      response.writeHead(404).end();
+      // With a body, as real servers answer: the browser shows it as a page of the site.
+      response.writeHead(404, { "Content-Type": "text/plain; charset=utf-8" }).end("not found\n");
     }
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
