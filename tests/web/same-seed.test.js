@@ -5,7 +5,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launch } from "./lib/browser.js";
-import { openGame } from "./lib/game.js";
+import { openRunner } from "./lib/game.js";
 import { BUILD_WEB, CLI, SCENARIOS } from "./lib/paths.js";
 import { serve } from "./lib/server.js";
 
@@ -13,7 +13,7 @@ let server, browser, page;
 before(async () => {
   server = await serve(BUILD_WEB);
   browser = await launch();
-  ({ page } = await openGame(browser.context, server.url));
+  page = await openRunner(browser.context, server.url);
 });
 after(async () => {
   await browser?.close();

@@ -1,4 +1,11 @@
-// Driving the game's page through its test hook, window.torvane.
+// Driving the game's page through its test hook, window.torvane:
+//   ready, framesDrawn, cellToPage(x, y)  as the page's TestHook.h says
+//   runScript(text)  in a page opened as index.html?runner, where no game runs
+// and, asked of the page by these tests:
+//   index.html?level=N&seed=S  starts tutorial level N with that seed, as the window's
+//                              --level N --seed S does
+//   buttonToPage(name)  the centre of the visible UI button whose object's name or label is
+//                       `name`, in page CSS pixels, or null (the script runner's `press`)
 import { setTimeout as sleep } from "node:timers/promises";
 import { decodePng } from "./png.js";
 
@@ -24,6 +31,24 @@ export async function openGame(context, url) {
     timeout: 30000,
   });
   return { page, problems };
+}
+
+// A page that only runs scripts, once its code is loaded.
+export async function openRunner(context, url) {
+  const page = context.pages()[0] ?? (await context.newPage());
+  await page.goto(`${url}?runner`);
+  await page.waitForFunction(
+    () => {
+      try {
+        return window.torvane.runScript("echo ready") === "ready\n";
+      } catch {
+        return false;
+      }
+    },
+    null,
+    { timeout: 30000, polling: 200 },
+  );
+  return page;
 }
 
 // Waits until the page draws nothing for `quiet` ms, as it does when nothing moves.
