@@ -55,3 +55,17 @@ test("at rest the page draws no frames", async () => {
   await page.keyboard.press("ArrowDown");
   await page.waitForFunction((n) => window.torvane.framesDrawn > n, before, { timeout: 5000 });
 });
+
+test("on a high-density screen the canvas has a pixel for each device pixel", async () => {
+  const dense = await launch({ deviceScaleFactor: 2 });
+  try {
+    const { page } = await openGame(dense.context, server.url);
+    const ratio = await page.evaluate(() => {
+      const canvas = document.querySelector("canvas");
+      return canvas.width / canvas.getBoundingClientRect().width;
+    });
+    assert.equal(ratio, 2);
+  } finally {
+    await dense.close();
+  }
+});

@@ -57,7 +57,7 @@ const WINNING_KEYS = [
 
 async function pressKeys(page, keys) {
   for (const key of keys) {
-    await page.keyboard.press(key, { delay: 30 });
+    await page.keyboard.press(key, { delay: 60 });
     await sleep(80);
   }
 }
@@ -77,7 +77,9 @@ for (const [way, act] of Object.entries(WAYS)) {
   test(`tutorial level 1 is won with the ${way} and recorded`, async () => {
     const { page, problems } = await openGame(browser.context, `${server.url}?level=1&seed=1`);
     const cdp = await browser.context.newCDPSession(page);
-    await cellToPage(page, 0, 0);
+    await cellToPage(page, 0, 0).catch(() => {
+      throw new Error("no board: the page did not start tutorial level 1 from ?level=1");
+    });
     await settle(page);
 
     // The board as laid out: a Warrior at (4, 3), nothing at (2, 3) (same shade of floor).
@@ -154,7 +156,7 @@ for (const way of ["mouse", "touch"]) {
     assert.equal(await page.evaluate(() => window.torvane.cellToPage(0, 0)), null);
     const at = await page.evaluate(() => window.torvane.buttonToPage?.("playButton") ?? null);
     assert.ok(at, "the page's hook places no playButton (window.torvane.buttonToPage)");
-    if (way === "mouse") await page.mouse.click(at.x, at.y);
+    if (way === "mouse") await page.mouse.click(at.x, at.y, { delay: 60 });
     else await tapAt(cdp, at.x, at.y);
     await boardShows(page);
   });

@@ -83,7 +83,7 @@ export async function cellToPage(page, x, y, limit = 20000) {
 
 export async function clickCell(page, x, y) {
   const at = await cellToPage(page, x, y);
-  await page.mouse.click(at.x, at.y);
+  await page.mouse.click(at.x, at.y, { delay: 60 });
 }
 
 // A tap, as a finger gives it: touch start and end through the DevTools protocol.
@@ -97,7 +97,7 @@ export async function tapAt(cdp, x, y) {
     type: "touchStart",
     touchPoints: [{ x, y, id: 1, radiusX: 2, radiusY: 2, force: 1 }],
   });
-  await sleep(50);
+  await sleep(60);
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
 }
 
