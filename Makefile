@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-asan
 SECONDS ?= 30
 MINUTES ?= 1
 
-.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak
+.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak test-web
 
 bootstrap:
 	@scripts/bootstrap
@@ -21,6 +21,16 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The page in headless chromium (tests/web/): the web build, the native script runner it is
+# compared with, the test library at its pinned version, then the tests.
+BUILD_WEB ?= build-web
+test-web:
+	@scripts/bootstrap test-web
+	@$(MAKE) --no-print-directory web build
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && BUILD="$(abspath $(BUILD))" BUILD_WEB="$(abspath $(BUILD_WEB))" \
+		node --test --test-concurrency=1 *.test.js
 
 bench: build
 	@$(BUILD)/torvane_bench
