@@ -61,3 +61,19 @@ test("keys, mouse, touch, fetch, links and sound do in the page what they do in 
   assert.ok(lines.some((line) => line.startsWith("PASS ")), "the page checked nothing");
   await page.close();
 });
+
+test("sound starts on the first real gesture even when unlocked before one", async () => {
+  const strict = await launch();
+  try {
+    const page = await strict.context.newPage();
+    await page.goto(`http://127.0.0.1:${server.address().port}/devices.html?unlock`);
+    await page.waitForFunction(() => /^unlocked/.test(document.getElementById("out").textContent));
+    assert.equal(await page.textContent("#out"), "unlocked suspended");
+    await page.mouse.click(100, 100);
+    await page.waitForFunction(() => Module.torvaneAudio.context.state === "running", null, {
+      timeout: 5000,
+    });
+  } finally {
+    await strict.close();
+  }
+});
