@@ -11,7 +11,7 @@ WEB_PORT ?= 8080
 # Debian's emscripten finds its JavaScript parser there.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak web web-serve
+.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak web web-serve test-web
 
 bootstrap:
 	@scripts/bootstrap
@@ -25,6 +25,15 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The page in headless chromium (tests/web/): the web build, the native script runner it is
+# compared with, the test library at its pinned version, then the tests.
+test-web:
+	@scripts/bootstrap test-web
+	@$(MAKE) --no-print-directory web build
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && BUILD="$(abspath $(BUILD))" BUILD_WEB="$(abspath $(WEB_BUILD))" \
+		node --test --test-concurrency=1 *.test.js
 
 bench: build
 	@$(BUILD)/torvane_bench

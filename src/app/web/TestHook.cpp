@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,18 +48,34 @@ void FrameDone() {
 
 }  // namespace TestHook
 
-extern "C" {
+namespace {
 
-// Fills out[0..1] with the cell's centre in the canvas's CSS pixels; 0 when there is no board.
-EMSCRIPTEN_KEEPALIVE int torvane_cell_to_canvas(int x, int y, float* out) {
-    if (!watched || !watchedBackend) return 0;
-    const auto point = SceneQuery(*watched).CellScreenPoint({x, y});
-    if (!point) return 0;
+// A point of the virtual screen in the canvas's CSS pixels, into out[0..1].
+int ToCanvas(const std::optional<engine::Vec2>& point, float* out) {
+    if (!point || !watchedBackend) return 0;
     const engine::Viewport& viewport = watchedBackend->viewport();
     const float ratio = watchedBackend->canvas().pixelsPerCssPixel;
     out[0] = viewport.OutputX(point->x) / ratio;
     out[1] = viewport.OutputY(point->y) / ratio;
     return 1;
+}
+
+}  // namespace
+
+extern "C" {
+
+// The cell's centre; 0 when there is no board.
+EMSCRIPTEN_KEEPALIVE int torvane_cell_to_canvas(int x, int y, float* out) {
+    if (!watched) return 0;
+    return ToCanvas(SceneQuery(*watched).CellScreenPoint({x, y}), out);
+}
+
+// The centre of the visible button or toggle of that name or label; 0 when there is none.
+EMSCRIPTEN_KEEPALIVE int torvane_button_to_canvas(const char* name, float* out) {
+    if (!watched) return 0;
+    const SceneQuery query(*watched);
+    const engine::UiItem* item = query.FindPressable(name);
+    return item ? ToCanvas(query.ScreenPointOf(*item), out) : 0;
 }
 
 // The runner's output, to be freed by the caller.

@@ -1,25 +1,29 @@
 // torvane in a browser page: the game on the page's canvas, stepped on its animation frames.
 #include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
+#include "app/web/PageOptions.h"
 #include "app/web/TestHook.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/prefs/Prefs.h"
+#include "match/MatchStart.h"
 #include "platform/web/AssetFiles.h"
+#include "platform/web/BrowserStorage.h"
 #include "platform/web/FrameLoop.h"
 #include "platform/web/WebBackend.h"
 #include "screens/GameContent.h"
 #include "screens/Loader.h"
+#include "support/Helpers.h"
 #include "support/SpriteCatalog.h"
 
 namespace {
 
 // clang-format off
-EM_JS(int, JsIsRunnerPage, (), {
-    return new URLSearchParams(window.location.search).has("runner") ? 1 : 0;
-});
+EM_JS(char*, JsPageQuery, (), { return allocateUTF8(window.location.search); });
 // clang-format on
 
 // The page's game lives as long as the page: main returns while the browser goes on
@@ -29,6 +33,36 @@ struct PageGame {
     std::unique_ptr<platform::WebBackend> backend;
 };
 PageGame game;
+
+// A page may be closed or frozen at any moment once hidden: what changed is saved then, not
+// at the next frame, which may never come.
+EM_BOOL SaveWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    if (event->hidden && game.engine) game.engine->prefs().Flush();
+    return EM_FALSE;
+}
+
+PageOptions ReadPageOptions() {
+    char* query = JsPageQuery();
+    const PageOptions options = PageOptions::Parse(query ? query : "");
+    std::free(query);
+    return options;
+}
+
+// ?level and ?ranked go straight to a match; a plain page opens the menu.
+void StartFrom(engine::Engine& e, const PageOptions& options) {
+    if (options.level) {
+        MatchStart::Begin(e, MatchSettings::ForLevel(*options.level));
+    } else if (options.rankedWorld) {
+        MatchStart::Begin(e, MatchSettings(GameMode::Ranked, *options.rankedWorld == "dark"));
+    } else {
+        e.LoadScene(Loader::SCENE_NAME);
+    }
+}
+
+const char* SaveBeforeUnload(int, const void*, void*) {
+    if (game.engine) game.engine->prefs().Flush();
+    return nullptr;
+}
 
 }  // namespace
 
@@ -40,16 +74,19 @@ int main() {
     for (const std::string& name : SpriteCatalog::SpriteNames()) {
         platform::MirrorAssetFile(SpriteCatalog::FileFor(assets / "sprites", name).string());
     }
-    if (JsIsRunnerPage()) return 0;
+    const PageOptions options = ReadPageOptions();
+    if (options.runner) return 0;
 
-    // The store lives in memory for now: nothing is kept from one visit to the next.
-    game.engine = std::make_unique<engine::Engine>(engine::Prefs::InMemory());
+    game.engine = std::make_unique<engine::Engine>(platform::OpenBrowserPrefs());
     game.backend = std::make_unique<platform::WebBackend>("#canvas");
     engine::Engine& e = *game.engine;
     e.AttachBackend(*game.backend);
     GameContent::Register(e, assets);
-    e.LoadScene(Loader::SCENE_NAME);
+    if (options.seed) Helpers::Seed(*options.seed);
+    StartFrom(e, options);
     TestHook::Watch(game.engine.get(), game.backend.get());
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, SaveWhenHidden);
+    emscripten_set_beforeunload_callback(nullptr, SaveBeforeUnload);
 
     platform::FrameLoopOptions loop;
     loop.afterFrame = [] { TestHook::FrameDone(); };

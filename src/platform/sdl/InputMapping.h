@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/input/HeldInputs.h"
+
 namespace platform {
 
 // A stick axis: which engine axis it drives and with which sign (SDL's y grows downward,
@@ -23,12 +25,7 @@ bool TogglesFullscreen(SDL_Keycode key, Uint16 modifiers);
 std::string PadButtonName(SDL_GameControllerButton button);
 StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis);
 
-constexpr float kStickDeadZone = 0.5f;
-
-// -1, 0 or 1 for a raw stick reading, with a dead zone around the centre.
-int StickDirection(Sint16 raw, float deadZone = kStickDeadZone);
-
-// The sign of the sum of pushes, so that opposite keys held together cancel out.
-int CombineDirections(int sum);
+// -1, 0 or 1 for a raw stick reading, with the engine's dead zone around the centre.
+int StickDirection(Sint16 raw, float deadZone = engine::kStickDeadZone);
 
 }  // namespace platform

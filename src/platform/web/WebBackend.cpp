@@ -3,7 +3,7 @@
 #include <emscripten/emscripten.h>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
+#include "platform/web/WebLinks.h"
 
 namespace platform {
 
@@ -25,7 +25,8 @@ EM_JS(void, JsSetFullscreen, (const char* selector, int on), {
 
 }  // namespace
 
-WebBackend::WebBackend(std::string canvasSelector) : selector_(std::move(canvasSelector)) {}
+WebBackend::WebBackend(std::string canvasSelector)
+    : selector_(std::move(canvasSelector)), input_(selector_) {}
 
 void WebBackend::UpdateGeometry(const engine::Engine& engine) {
     const CanvasSize size = FitCanvas(selector_);
@@ -33,10 +34,14 @@ void WebBackend::UpdateGeometry(const engine::Engine& engine) {
     canvas_ = size;
     viewport_ = engine::Viewport::Fit(canvas_.width, canvas_.height, engine.screen.width,
                                       engine.screen.height);
+    input_.SetGeometry(viewport_, canvas_.pixelsPerCssPixel);
 }
 
-void WebBackend::PollInput(engine::Engine& engine, engine::InputFeed&) {
+void WebBackend::PollInput(engine::Engine& engine, engine::InputFeed& feed) {
     UpdateGeometry(engine);
+    input_.Poll(engine, feed);
+    // Browsers let a page sound only once the player has done something.
+    if (input_.hadUserGesture()) audio_.Unlock();
 }
 
 void WebBackend::Present(engine::Engine& engine) {
@@ -44,10 +49,12 @@ void WebBackend::Present(engine::Engine& engine) {
     if (TakeCanvasStale()) shown_.reset();
     const CanvasFrame& frame = drawer_.Prepare(engine, viewport_, canvas_.width, canvas_.height);
     const std::uint64_t digest = frame.Digest();
-    if (digest == shown_) return;
-    DrawFrame(frame);
-    shown_ = digest;
-    ++framesDrawn_;
+    if (digest != shown_) {
+        DrawFrame(frame);
+        shown_ = digest;
+        ++framesDrawn_;
+    }
+    audio_.Sync(engine);
 }
 
 std::vector<engine::DisplayMode> WebBackend::DisplayModes() const {
@@ -66,15 +73,12 @@ void WebBackend::SetWindowMode(const engine::WindowMode& mode) {
     JsSetFullscreen(selector_.c_str(), mode.fullscreen ? 1 : 0);
 }
 
-void WebBackend::SetClipboardText(const std::string&) {
-    engine::LogEvents::Raise("This page cannot reach the clipboard yet", "",
-                             engine::LogType::Warning);
+void WebBackend::SetClipboardText(const std::string& text) {
+    CopyToClipboard(text);
 }
 
 bool WebBackend::OpenWebLink(const std::string& url) {
-    engine::LogEvents::Raise("This page cannot open links yet: " + url, "",
-                             engine::LogType::Warning);
-    return false;
+    return OpenInNewTab(url);
 }
 
 }  // namespace platform

@@ -9,12 +9,15 @@
 #include "engine/render/Viewport.h"
 #include "platform/web/Canvas.h"
 #include "platform/web/CanvasDrawer.h"
+#include "platform/web/WebAudio.h"
+#include "platform/web/WebInput.h"
 
 namespace platform {
 
 // The game in a browser page: the 1280 x 720 virtual screen is fitted into the page's canvas
-// at its real pixel size, with bars where the shapes differ. A frame that would look just
-// like the one on the canvas is not drawn again, so a page at rest costs next to nothing.
+// at its real pixel size, with bars where the shapes differ. The devices are read before each
+// frame and the sounds follow the scene after it, as in the window. A frame that would look
+// just like the one on the canvas is not drawn again, so a page at rest costs next to nothing.
 class WebBackend : public engine::Backend {
   public:
     explicit WebBackend(std::string canvasSelector);
@@ -45,6 +48,8 @@ class WebBackend : public engine::Backend {
     CanvasSize canvas_;
     engine::Viewport viewport_;
     CanvasDrawer drawer_;
+    WebInput input_;
+    WebAudio audio_;
     // The digest of the frame on the canvas; none until one is drawn, or once the canvas
     // needs drawing again whatever it shows.
     std::optional<std::uint64_t> shown_;
