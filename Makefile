@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-asan
 SECONDS ?= 30
 MINUTES ?= 1
 
-.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak test-web
+.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak
 
 bootstrap:
 	@scripts/bootstrap
@@ -24,12 +24,13 @@ test: build
 
 # The page in headless chromium (tests/web/): the web build, the native script runner it is
 # compared with, the test library at its pinned version, then the tests.
-BUILD_WEB ?= build-web
+WEB_BUILD ?= build-web
+.PHONY: test-web
 test-web:
 	@scripts/bootstrap test-web
 	@$(MAKE) --no-print-directory web build
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
-	@cd tests/web && BUILD="$(abspath $(BUILD))" BUILD_WEB="$(abspath $(BUILD_WEB))" \
+	@cd tests/web && BUILD="$(abspath $(BUILD))" BUILD_WEB="$(abspath $(WEB_BUILD))" \
 		node --test --test-concurrency=1 *.test.js
 
 bench: build
