@@ -1,6 +1,8 @@
 #include "engine/http/HttpRequest.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -31,6 +33,13 @@ struct HttpRequest::State {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// The page has no transfer of its own yet: every request ends at once as failed.
+void InitCurlOnce() {}
+void Transfer(HttpRequest::State& state) {
+    state.error = "this build has no way to make requests";
+}
+#else
 // curl's global set-up is not safe to race with other threads; the first request makes it
 // on the main thread. There is no matching clean-up: a detached worker may still be inside
 // curl when the program ends.
@@ -105,6 +114,7 @@ void Transfer(HttpRequest::State& state) {
     }
     curl_easy_cleanup(curl);
 }
+#endif
 
 }  // namespace
 

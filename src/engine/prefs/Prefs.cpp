@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -288,8 +288,8 @@ void Prefs::Put(const std::string& key, Value value) {
     if (it != values_.end() && it->second.index() == value.index()) {
         // Bitwise for floats, so a NaN does not count as a change every frame.
         const bool same = std::holds_alternative<float>(value)
-                              ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
-                                    std::bit_cast<std::uint32_t>(std::get<float>(it->second))
+                              ? BitCast<std::uint32_t>(std::get<float>(value)) ==
+                                    BitCast<std::uint32_t>(std::get<float>(it->second))
                               : value == it->second;
         if (same) return;
     }
