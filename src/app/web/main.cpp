@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/prefs/Prefs.h"
 #include "platform/web/AssetFiles.h"
+#include "platform/web/BrowserStorage.h"
 #include "platform/web/FrameLoop.h"
 #include "platform/web/WebBackend.h"
 #include "screens/GameContent.h"
@@ -42,8 +43,8 @@ int main() {
     }
     if (JsIsRunnerPage()) return 0;
 
-    // The store lives in memory for now: nothing is kept from one visit to the next.
-    game.engine = std::make_unique<engine::Engine>(engine::Prefs::InMemory());
+    game.engine = std::make_unique<engine::Engine>(platform::OpenBrowserPrefs());
+    platform::SaveWhenPageHides(*game.engine);
     game.backend = std::make_unique<platform::WebBackend>("#canvas");
     engine::Engine& e = *game.engine;
     e.AttachBackend(*game.backend);
