@@ -1,6 +1,5 @@
 // torvane in a browser page: the game on the page's canvas, stepped on its animation frames.
 #include <emscripten/emscripten.h>
-#include <emscripten/html5.h>
 
 #include <cstdlib>
 #include <memory>
@@ -34,13 +33,6 @@ struct PageGame {
 };
 PageGame game;
 
-// A page may be closed or frozen at any moment once hidden: what changed is saved then, not
-// at the next frame, which may never come.
-EM_BOOL SaveWhenHidden(int, const EmscriptenVisibilityChangeEvent* event, void*) {
-    if (event->hidden && game.engine) game.engine->prefs().Flush();
-    return EM_FALSE;
-}
-
 PageOptions ReadPageOptions() {
     char* query = JsPageQuery();
     const PageOptions options = PageOptions::Parse(query ? query : "");
@@ -59,11 +51,6 @@ void StartFrom(engine::Engine& e, const PageOptions& options) {
     }
 }
 
-const char* SaveBeforeUnload(int, const void*, void*) {
-    if (game.engine) game.engine->prefs().Flush();
-    return nullptr;
-}
-
 }  // namespace
 
 int main() {
@@ -78,6 +65,7 @@ int main() {
     if (options.runner) return 0;
 
     game.engine = std::make_unique<engine::Engine>(platform::OpenBrowserPrefs());
+    platform::SaveWhenPageHides(*game.engine);
     game.backend = std::make_unique<platform::WebBackend>("#canvas");
     engine::Engine& e = *game.engine;
     e.AttachBackend(*game.backend);
@@ -85,8 +73,6 @@ int main() {
     if (options.seed) Helpers::Seed(*options.seed);
     StartFrom(e, options);
     TestHook::Watch(game.engine.get(), game.backend.get());
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, SaveWhenHidden);
-    emscripten_set_beforeunload_callback(nullptr, SaveBeforeUnload);
 
     platform::FrameLoopOptions loop;
     loop.afterFrame = [] { TestHook::FrameDone(); };

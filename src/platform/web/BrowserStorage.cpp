@@ -1,6 +1,7 @@
 #include "platform/web/BrowserStorage.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <vector>
 
@@ -41,6 +42,19 @@ EM_JS(int, torvane_storage_remove, (const char* name), {
         return 2;
     }
 });
+
+engine::Engine* savedOnHide = nullptr;
+
+EM_BOOL SaveOnHide(int, const EmscriptenVisibilityChangeEvent*, void*) {
+    if (savedOnHide) savedOnHide->prefs().Flush();
+    return EM_FALSE;
+}
+
+const char* SaveOnUnload(int, const void*, void*) {
+    if (savedOnHide) savedOnHide->prefs().Flush();
+    // No question to the player: nothing is lost.
+    return nullptr;
+}
 
 const char* const REFUSED = "the browser refuses access to the site's local storage";
 
@@ -85,6 +99,12 @@ bool BrowserStorage::Remove(const std::string& name, std::string& error) {
 
 std::unique_ptr<engine::Prefs> OpenBrowserPrefs() {
     return engine::Prefs::OpenItem(std::make_unique<BrowserStorage>(), BROWSER_PREFS_ITEM);
+}
+
+void SaveWhenPageHides(engine::Engine& engine) {
+    savedOnHide = &engine;
+    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, SaveOnHide);
+    emscripten_set_beforeunload_callback(nullptr, SaveOnUnload);
 }
 
 }  // namespace platform

@@ -1,13 +1,13 @@
 #pragma once
 
-// For the page's main: OpenBrowserPrefs() is the game's store. A change is saved by the
-// engine's own flushes (at most once a second while frames run); a loop that rests should
-// also call Engine's flush, or Prefs::Flush, when the page is hidden ("visibilitychange" or
-// "pagehide"), or the last change before a rest waits for the next frame.
+// For the page's main: OpenBrowserPrefs() is the game's store, and SaveWhenPageHides(engine)
+// keeps a change that the engine's once-a-second flush had not written yet when the player
+// leaves the page, or when the loop rests right after a change.
 
 #include <memory>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/prefs/ItemStorage.h"
 #include "engine/prefs/Prefs.h"
 
@@ -27,5 +27,9 @@ inline constexpr const char* BROWSER_PREFS_ITEM = "torvane.prefs";
 // The game's store in this page's local storage. A second tab of the game shares it: each
 // save merges with what the other saved (see Prefs).
 std::unique_ptr<engine::Prefs> OpenBrowserPrefs();
+
+// Flushes the engine's store whenever the page is hidden or closed; `engine` must live as long
+// as the page.
+void SaveWhenPageHides(engine::Engine& engine);
 
 }  // namespace platform
