@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -39,13 +40,6 @@ void LogWarning(const std::string& text) {
 
 std::string ErrnoText() {
     return std::strerror(errno);
-}
-
-// std::bit_cast, which the web's standard library lacks.
-std::uint32_t BitsOf(float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
 }
 
 json FloatToJson(float value) {
@@ -293,10 +287,10 @@ void Prefs::Put(const std::string& key, Value value) {
     auto it = values_.find(key);
     if (it != values_.end() && it->second.index() == value.index()) {
         // Bitwise for floats, so a NaN does not count as a change every frame.
-        const bool same =
-            std::holds_alternative<float>(value)
-                ? BitsOf(std::get<float>(value)) == BitsOf(std::get<float>(it->second))
-                : value == it->second;
+        const bool same = std::holds_alternative<float>(value)
+                              ? BitCast<std::uint32_t>(std::get<float>(value)) ==
+                                    BitCast<std::uint32_t>(std::get<float>(it->second))
+                              : value == it->second;
         if (same) return;
     }
     values_[key] = std::move(value);

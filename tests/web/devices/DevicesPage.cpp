@@ -45,7 +45,7 @@ std::shared_ptr<engine::AudioClip> Track(float seconds) {
     const auto count = static_cast<std::size_t>(44100 * seconds);
     return engine::AudioClip::Deferred(
         "track", 44100, count, engine::AudioClip::Making::InTheBackground,
-        [count](const std::stop_token&) { return std::vector<float>(count, 0.05f); });
+        [count](const engine::StopToken&) { return std::vector<float>(count, 0.05f); });
 }
 
 engine::AudioSource& Source(int which) {
