@@ -25,15 +25,14 @@ add_custom_command(TARGET torvane POST_BUILD
 
 # The browser's devices on a page of their own, checked in headless chromium by
 # tests/web/devices.test.js.
-add_executable(torvane_web_devices_page tests/web/devices/DevicesPage.cpp
-  src/platform/web/WebInput.cpp src/platform/web/WebAudio.cpp src/platform/web/WebLinks.cpp
-  src/platform/web/FetchTransfer.cpp)
+add_executable(torvane_web_devices_page tests/web/devices/DevicesPage.cpp)
 target_include_directories(torvane_web_devices_page PRIVATE src)
-target_link_libraries(torvane_web_devices_page PRIVATE torvane_web_tables torvane_engine)
-target_link_options(torvane_web_devices_page PRIVATE -sALLOW_MEMORY_GROWTH
+target_link_libraries(torvane_web_devices_page PRIVATE torvane_web)
+target_link_options(torvane_web_devices_page PRIVATE -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8)
 set_target_properties(torvane_web_devices_page PROPERTIES OUTPUT_NAME devices SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/devices)
 add_custom_command(TARGET torvane_web_devices_page POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/devices/devices.html
-          ${CMAKE_BINARY_DIR}/devices/devices.html)
+          ${CMAKE_BINARY_DIR}/devices/devices.html
+  VERBATIM)

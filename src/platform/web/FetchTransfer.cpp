@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/http/HttpTransfer.h"
+#include "platform/web/FetchTransfer.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ namespace {
 std::map<int, std::shared_ptr<engine::HttpRequest::State>>& InFlight() {
     static std::map<int, std::shared_ptr<engine::HttpRequest::State>> inFlight;
     return inFlight;
+}
+
+std::function<void()>& Wake() {
+    static std::function<void()> wake;
+    return wake;
 }
 
 bool SpokenScheme(const std::string& url) {
@@ -48,6 +54,7 @@ EMSCRIPTEN_KEEPALIVE void torvane_fetch_done(int id, int status, char* body, int
     if (body && bodyLength > 0) state->body.assign(body, static_cast<std::size_t>(bodyLength));
     state->tooLarge = tooLarge != 0;
     engine::FinishTransfer(*state, failure ? failure : "");
+    if (Wake()) Wake()();
 }
 
 }  // extern "C"
@@ -126,6 +133,14 @@ EM_JS(void, torvane_fetch_abort, (int id), {
     if (abort) abort();
 });
 // clang-format on
+
+namespace platform {
+
+void SetFetchWake(std::function<void()> wake) {
+    Wake() = std::move(wake);
+}
+
+}  // namespace platform
 
 namespace engine {
 
