@@ -23,6 +23,14 @@ namespace {
 
 // clang-format off
 EM_JS(char*, JsPageQuery, (), { return allocateUTF8(window.location.search); });
+
+// A page cannot close itself: it says the game is over instead.
+EM_JS(void, JsShowEnded, (), {
+    const note = document.createElement("div");
+    note.id = "ended";
+    note.textContent = "The game has ended. Reload the page to play again.";
+    document.body.appendChild(note);
+});
 // clang-format on
 
 // The page's game lives as long as the page: main returns while the browser goes on
@@ -76,6 +84,7 @@ int main() {
 
     platform::FrameLoopOptions loop;
     loop.afterFrame = [] { TestHook::FrameDone(); };
+    loop.afterQuit = [] { JsShowEnded(); };
     platform::StartFrameLoop(e, std::move(loop));
     return 0;
 }
