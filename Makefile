@@ -6,8 +6,12 @@ FUZZ_BUILD ?= build-fuzz
 SANITIZE_BUILD ?= build-asan
 SECONDS ?= 30
 MINUTES ?= 1
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
+# Debian's emscripten finds its JavaScript parser there.
+WEB_ENV = NODE_PATH=/usr/share/nodejs
 
-.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak
+.PHONY: play test build bootstrap bench clean format fuzz fuzz-run soak web web-serve test-web
 
 bootstrap:
 	@scripts/bootstrap
@@ -21,6 +25,15 @@ play: build
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# The page in headless chromium (tests/web/): the web build, the native script runner it is
+# compared with, the test library at its pinned version, then the tests.
+test-web:
+	@scripts/bootstrap test-web
+	@$(MAKE) --no-print-directory web build
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@cd tests/web && BUILD="$(abspath $(BUILD))" BUILD_WEB="$(abspath $(WEB_BUILD))" \
+		node --test --test-concurrency=1 *.test.js
 
 bench: build
 	@$(BUILD)/torvane_bench
@@ -44,8 +57,18 @@ soak: bootstrap
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS) --target torvane_soak
 	@$(SANITIZE_BUILD)/torvane_soak --minutes $(MINUTES)
 
+# The game in a browser page: $(WEB_BUILD)/ is a folder any static web server can serve.
+web:
+	@scripts/bootstrap web
+	@$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+
+web-serve: web
+	@echo "torvane: the game is at http://localhost:$(WEB_PORT)/ (Ctrl+C stops the server)"
+	@cd $(WEB_BUILD) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

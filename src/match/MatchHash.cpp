@@ -1,12 +1,12 @@
 #include "match/MatchHash.h"
 
-#include <bit>
 #include <cstdio>
 
 #include "board/Actor.h"
 #include "board/Board.h"
 #include "board/CellTerrain.h"
 #include "board/KorrinCell.h"
+#include "engine/BitCast.h"
 #include "match/MatchOpening.h"
 #include "support/Helpers.h"
 
@@ -65,7 +65,7 @@ std::uint64_t MatchHash::Store(const engine::Prefs::Values& values) {
         if (const int* i = std::get_if<int>(&value)) {
             d.Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(*i)));
         } else if (const float* f = std::get_if<float>(&value)) {
-            d.Add(std::bit_cast<std::uint32_t>(*f));
+            d.Add(engine::BitCast<std::uint32_t>(*f));
         } else {
             d.Add(std::get<std::string>(value));
         }

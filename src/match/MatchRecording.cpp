@@ -1,6 +1,5 @@
 #include "match/MatchRecording.h"
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "board/Constants.h"
+#include "engine/BitCast.h"
 #include "match/GenerationValues.h"
 #include "match/MatchHash.h"
 #include "support/LevelType.h"
@@ -121,7 +121,7 @@ std::string TipsLine(const std::optional<std::vector<int>>& tips) {
 std::string FloatText(float f) {
     if (std::isfinite(f)) return engine::ExactText(f);
     char bits[16];
-    std::snprintf(bits, sizeof bits, "bits:%08x", std::bit_cast<std::uint32_t>(f));
+    std::snprintf(bits, sizeof bits, "bits:%08x", engine::BitCast<std::uint32_t>(f));
     return bits;
 }
 
@@ -129,7 +129,7 @@ std::optional<float> FloatOf(const std::string& text) {
     if (!text.starts_with("bits:")) return engine::ReadFloat(text);
     const auto bits = text.size() == 13 ? ReadInt<std::uint32_t>(text.substr(5), 16) : std::nullopt;
     if (!bits) return std::nullopt;
-    return std::bit_cast<float>(*bits);
+    return engine::BitCast<float>(*bits);
 }
 
 std::string PrefLine(const std::string& key, const engine::Prefs::Value& value) {

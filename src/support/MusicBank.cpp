@@ -32,7 +32,7 @@ std::shared_ptr<const engine::AudioClip> Render(const SequencerTrack& track) {
     const auto count = static_cast<std::size_t>(seconds * static_cast<float>(track.sampleRate));
     return engine::AudioClip::Deferred(
         track.name, track.sampleRate, count, engine::AudioClip::Making::InTheBackground,
-        [track, count](const std::stop_token& stop) {
+        [track, count](const engine::StopToken& stop) {
             // The last notes' tails are cut at the loop's end, with a short fade against a click.
             std::vector<float> samples = engine::Sequencer::Render(track, stop).samples;
             samples.resize(count, 0.0f);

@@ -153,6 +153,6 @@ void SoundBank::RegisterDeferred(engine::Resources& resources) {
             count = std::max(count, engine::Synth::SampleCount(p, engine::Synth::SAMPLE_RATE));
         resources.RegisterClip(engine::AudioClip::Deferred(
             name, engine::Synth::SAMPLE_RATE, count, engine::AudioClip::Making::OnTheSpot,
-            [effect = name](const std::stop_token&) { return Render(effect).samples; }));
+            [effect = name](const engine::StopToken&) { return Render(effect).samples; }));
     }
 }

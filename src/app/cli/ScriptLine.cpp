@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <type_traits>
 
 #include "app/cli/CommandError.h"
+#include "engine/FloatChars.h"
 #include "support/SeedText.h"
 
 namespace {
@@ -23,7 +25,13 @@ T Parse(const std::string& word) {
     const char* last = first + word.size();
     // from_chars takes no leading '+', which people write anyway.
     if (first != last && *first == '+') ++first;
-    const auto [end, ec] = std::from_chars(first, last, value);
+    const auto [end, ec] = [&] {
+        if constexpr (std::is_floating_point_v<T>) {
+            return engine::FloatFromChars(first, last, value);
+        } else {
+            return std::from_chars(first, last, value);
+        }
+    }();
     if (ec != std::errc() || end != last || first == last) throw NotANumber(word);
     return value;
 }

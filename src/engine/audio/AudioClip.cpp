@@ -40,7 +40,7 @@ std::shared_ptr<const AudioClip::Pcm> AudioClip::Made() const {
     return store_->pcm;
 }
 
-bool AudioClip::Make(const std::stop_token& stop) const {
+bool AudioClip::Make(const StopToken& stop) const {
     if (!deferred() || Made()) return true;
     // Rendered outside the lock: two makers of one clip get the same samples, the first keeps
     // them.

@@ -5,9 +5,10 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <vector>
+
+#include "engine/StopToken.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ struct AudioClip {
     // their source plays silence.
     enum class Making { OnTheSpot, InTheBackground };
     // Gives up early once stop is requested; what it returned then is thrown away.
-    using Render = std::function<std::vector<float>(const std::stop_token&)>;
+    using Render = std::function<std::vector<float>(const StopToken&)>;
     using Pcm = std::vector<std::int16_t>;
 
     std::string name;
@@ -38,7 +39,7 @@ struct AudioClip {
     // A deferred clip's samples once made, else null; never waits.
     std::shared_ptr<const Pcm> Made() const;
     // Makes a deferred clip's samples unless stop is requested first; false if it was.
-    bool Make(const std::stop_token& stop = {}) const;
+    bool Make(const StopToken& stop = {}) const;
 
     // Backends cache their own converted form here.
     std::shared_ptr<void> backendData;

@@ -91,10 +91,10 @@ float Sequencer::StepSeconds(const SequencerTrack& track) {
 }
 
 AudioClip Sequencer::Render(const SequencerTrack& track) {
-    return Render(track, std::stop_token{});
+    return Render(track, StopToken{});
 }
 
-AudioClip Sequencer::Render(const SequencerTrack& track, const std::stop_token& stop) {
+AudioClip Sequencer::Render(const SequencerTrack& track, const StopToken& stop) {
     AudioClip clip;
     clip.name = track.name;
     clip.sampleRate = track.sampleRate;

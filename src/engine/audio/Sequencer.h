@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "engine/StopToken.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/Synth.h"
 
@@ -68,7 +68,7 @@ class Sequencer {
 
     static AudioClip Render(const SequencerTrack& track);
     // Gives up between notes once stop is requested, with no samples.
-    static AudioClip Render(const SequencerTrack& track, const std::stop_token& stop);
+    static AudioClip Render(const SequencerTrack& track, const StopToken& stop);
     static int TotalSteps(const SequencerTrack& track);
     static float StepSeconds(const SequencerTrack& track);
 };

@@ -14,8 +14,8 @@ struct HttpOptions {
     std::size_t maxBodyBytes = 64 * 1024;
 };
 
-// One GET in the background, on a thread of its own, looked at from the main thread once a
-// frame. Only http and https are spoken, redirects included.
+// One GET in the background (natively on a thread of its own, in a browser over its fetch),
+// looked at from the main thread once a frame. Only http and https are spoken, redirects included.
 class HttpRequest {
   public:
     explicit HttpRequest(std::string url, HttpOptions options = {});
@@ -36,7 +36,7 @@ class HttpRequest {
     const std::string& error() const;
     bool succeeded() const { return done() && error().empty(); }
 
-    // Shared by the request and its worker thread; defined with the worker.
+    // Shared by the request and its transfer (engine/http/HttpTransfer.h).
     struct State;
 
   private:

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -20,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/BitCast.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -189,6 +189,14 @@ std::unique_ptr<Prefs> Prefs::OpenClaimed(std::filesystem::path file) {
     return prefs;
 }
 
+std::unique_ptr<Prefs> Prefs::OpenItem(std::unique_ptr<ItemStorage> storage, std::string item) {
+    std::unique_ptr<Prefs> prefs(new Prefs({}));
+    prefs->storage_ = std::move(storage);
+    prefs->item_ = std::move(item);
+    prefs->LoadItem();
+    return prefs;
+}
+
 Prefs::Prefs(std::filesystem::path file)
     : file_(std::move(file)), target_(file_.empty() ? file_ : FollowLinks(file_)) {}
 
@@ -251,17 +259,26 @@ PrefKind Prefs::KindOf(const std::string& key) const {
 
 void Prefs::DeleteKey(const std::string& key) {
     if (values_.erase(key) == 0) return;
+    Touch(key);
     dirty_ = changedSinceAttempt_ = true;
 }
 
 void Prefs::DeleteAll() {
     if (values_.empty()) return;
+    for (const auto& entry : values_)
+        Touch(entry.first);
     values_.clear();
     dirty_ = changedSinceAttempt_ = true;
 }
 
 void Prefs::ReplaceAll(Values values) {
     if (values == values_) return;
+    for (const auto& [key, value] : values_) {
+        const auto it = values.find(key);
+        if (it == values.end() || it->second != value) Touch(key);
+    }
+    for (const auto& entry : values)
+        if (!values_.contains(entry.first)) Touch(entry.first);
     values_ = std::move(values);
     dirty_ = changedSinceAttempt_ = true;
 }
@@ -271,18 +288,28 @@ void Prefs::Put(const std::string& key, Value value) {
     if (it != values_.end() && it->second.index() == value.index()) {
         // Bitwise for floats, so a NaN does not count as a change every frame.
         const bool same = std::holds_alternative<float>(value)
-                              ? std::bit_cast<std::uint32_t>(std::get<float>(value)) ==
-                                    std::bit_cast<std::uint32_t>(std::get<float>(it->second))
+                              ? BitCast<std::uint32_t>(std::get<float>(value)) ==
+                                    BitCast<std::uint32_t>(std::get<float>(it->second))
                               : value == it->second;
         if (same) return;
     }
     values_[key] = std::move(value);
+    Touch(key);
     dirty_ = changedSinceAttempt_ = true;
 }
 
+void Prefs::Touch(const std::string& key) {
+    touched_.insert(key);
+}
+
+std::string Prefs::Where() const {
+    return storage_ ? "item " + item_ : "file " + file_.string();
+}
+
 void Prefs::Flush() {
-    if (file_.empty()) {
+    if (file_.empty() && !storage_) {
         dirty_ = changedSinceAttempt_ = false;
+        touched_.clear();
         return;
     }
     if (!changedSinceAttempt_) return;
@@ -340,11 +367,14 @@ void Prefs::Load() {
     if (!in) return MoveAside("cannot be opened: " + ErrnoText());
     std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (in.bad()) return MoveAside("cannot be read: " + ErrnoText());
+    Adopt(text);
+}
 
+void Prefs::Adopt(const std::string& text) {
     std::vector<std::string> faults;
     Values loaded;
     if (const std::string fault = ParseDocument(text, loaded, &faults); !fault.empty()) {
-        return MoveAside(fault);
+        return storage_ ? MoveItemAside(&text, fault) : MoveAside(fault);
     }
     values_ = std::move(loaded);
     // One bad entry is no reason to lose the good ones.
@@ -393,31 +423,42 @@ std::string Prefs::Document(const Values& values) {
 }
 
 void Prefs::DropMalformed(const std::string& text, const std::vector<std::string>& faults) {
-    std::filesystem::path aside;
+    std::string aside;
     std::string error;
-    if (!CopyAside(text, aside, error)) {
+    bool copied = false;
+    if (storage_) {
+        copied = CopyItemAside(text, aside, error);
+    } else {
+        std::filesystem::path file;
+        copied = CopyAside(text, file, error);
+        aside = file.string();
+    }
+    if (!copied) {
         // The next write would replace the only copy of the dropped entries.
         writeBlocked_ = true;
         for (const auto& fault : faults) {
-            LogError("preferences file " + file_.string() + " " + fault +
+            LogError("preferences " + Where() + " " + fault +
                      "; no copy of the file could be kept aside (" + error +
                      "), so changes will not be saved");
         }
         return;
     }
     for (const auto& fault : faults) {
-        LogWarning("preferences file " + file_.string() + " " + fault +
-                   "; dropped it and kept the rest (the file as it was is at " + aside.string() +
-                   ")");
+        LogWarning("preferences " + Where() + " " + fault +
+                   "; dropped it and kept the rest (the document as it was is at " + aside + ")");
     }
     // Rewritten at the next flush, so the next start finds a sound file rather than copying
     // the same entries aside again.
     dirty_ = changedSinceAttempt_ = true;
 }
 
+std::string Prefs::AsideSuffix(int n) {
+    const std::string base = ".corrupt-" + Timestamp();
+    return n == 0 ? base : base + "-" + std::to_string(n);
+}
+
 std::filesystem::path Prefs::AsideName(int n) const {
-    const std::string base = target_.filename().string() + ".corrupt-" + Timestamp();
-    return target_.parent_path() / (n == 0 ? base : base + "-" + std::to_string(n));
+    return target_.parent_path() / (target_.filename().string() + AsideSuffix(n));
 }
 
 void Prefs::MoveAside(const std::string& reason) {
@@ -435,13 +476,12 @@ void Prefs::MoveAside(const std::string& reason) {
     if (ec) {
         // Writing now would replace the only copy of whatever the file held.
         writeBlocked_ = true;
-        LogError("preferences file " + file_.string() + " " + reason +
-                 "; it could not be moved aside (" + ec.message() +
-                 "), so changes will not be saved");
+        LogError("preferences " + Where() + " " + reason + "; it could not be moved aside (" +
+                 ec.message() + "), so changes will not be saved");
         return;
     }
-    LogError("preferences file " + file_.string() + " " + reason + "; moved it to " +
-             aside.string() + " and started empty");
+    LogError("preferences " + Where() + " " + reason + "; moved it to " + aside.string() +
+             " and started empty");
 }
 
 bool Prefs::CopyAside(const std::string& text, std::filesystem::path& aside, std::string& error) {
@@ -466,6 +506,7 @@ bool Prefs::CopyAside(const std::string& text, std::filesystem::path& aside, std
 }
 
 void Prefs::Write() {
+    if (storage_) return WriteItem();
     auto fail = [this](const std::string& why) {
         LogError("cannot save preferences to " + file_.string() + ": " + why);
     };
@@ -515,6 +556,7 @@ void Prefs::Write() {
     }
     if (!SyncDirectory(dir, error)) return fail(error);
     dirty_ = false;
+    touched_.clear();
 }
 
 }  // namespace engine

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "engine/prefs/ItemStorage.h"
 #include "engine/prefs/StoreLock.h"
 
 namespace engine {
@@ -29,6 +31,14 @@ enum class PrefKind { None, Int, Float, String };
 // file is dropped with a warning and the rest kept; a copy of the file as it was goes to such a
 // name first.
 // Nothing is ever deleted but the store's own temporary files.
+//
+// A store over an ItemStorage (a browser's local storage) keeps the same document in one item
+// and follows the same rules: an unusable item is copied to "<item>.corrupt-<time>" and
+// removed, a malformed entry dropped after such a copy. Nothing there stops two instances
+// (two tabs) from using one item at once, so each write merges: it reads the item again, keeps
+// what the other instance saved, and puts over it only the keys this one changed since its
+// last write. Each key goes to whichever instance saved it last; neither loses the other's
+// other keys.
 class Prefs {
   public:
     // No real store comes near this; a file above it is not the game's.
@@ -42,6 +52,8 @@ class Prefs {
     // process holds the file. A claim that fails for another reason is logged and the store
     // opens unclaimed, no worse off than before there were claims.
     static std::unique_ptr<Prefs> OpenClaimed(std::filesystem::path file);
+    // The document lives in the item named `item` of `storage`.
+    static std::unique_ptr<Prefs> OpenItem(std::unique_ptr<ItemStorage> storage, std::string item);
 
     ~Prefs();
     Prefs(const Prefs&) = delete;
@@ -86,27 +98,45 @@ class Prefs {
     // The document that stores `values`, as ParseDocument reads it back.
     static std::string Document(const Values& values);
 
-    // Empty for an in-memory store.
+    // Empty for an in-memory store and one over an ItemStorage.
     std::filesystem::path file() const { return file_; }
+    // Empty but for a store over an ItemStorage.
+    const std::string& item() const { return item_; }
     // Where the values are written: the file, or the file a symlink there leads to.
     std::filesystem::path target() const { return target_; }
 
   private:
     explicit Prefs(std::filesystem::path file);
     void Put(const std::string& key, Value value);
+    void Touch(const std::string& key);
+    // "file PATH" or "item NAME", for messages.
+    std::string Where() const;
+    void Adopt(const std::string& text);
     void RemoveStaleTemporaries();
     void Load();
+    // ".corrupt-<time>", and "-<n>" after it for the n-th name tried in one second.
+    static std::string AsideSuffix(int n);
     std::filesystem::path AsideName(int n) const;
     void MoveAside(const std::string& reason);
     bool CopyAside(const std::string& text, std::filesystem::path& aside, std::string& error);
     void DropMalformed(const std::string& text, const std::vector<std::string>& faults);
     void Write();
+    // The same steps over an ItemStorage.
+    void LoadItem();
+    void MoveItemAside(const std::string* text, const std::string& reason);
+    bool CopyItemAside(const std::string& text, std::string& aside, std::string& error);
+    void WriteItem();
 
     // First, so it is released last, after the destructor's final write.
     std::unique_ptr<StoreLock> claim_;
     std::filesystem::path file_;
     std::filesystem::path target_;
+    std::unique_ptr<ItemStorage> storage_;
+    std::string item_;
     Values values_;
+    // The keys set or deleted since the last write: what a merging write puts over the stored
+    // document.
+    std::set<std::string> touched_;
     bool dirty_ = false;
     bool changedSinceAttempt_ = false;
     bool attempted_ = false;

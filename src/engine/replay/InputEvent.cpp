@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/FloatChars.h"
 #include "engine/Input.h"
 
 namespace engine {
@@ -38,17 +39,10 @@ bool IsName(std::string_view text) {
 }
 
 template <class F>
-std::string Shortest(F value) {
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : "nan";
-}
-
-template <class F>
 std::optional<F> Read(std::string_view text) {
     F value{};
     const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
+    const auto [stop, ec] = FloatFromChars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || stop != end || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -65,10 +59,10 @@ void PressOrRelease(Set&& set, const std::string& name, InputEvent::Change chang
 }  // namespace
 
 std::string ExactText(float value) {
-    return Shortest(value);
+    return ShortestFloatText(value);
 }
 std::string ExactText(double value) {
-    return Shortest(value);
+    return ShortestFloatText(value);
 }
 std::optional<float> ReadFloat(std::string_view text) {
     return Read<float>(text);

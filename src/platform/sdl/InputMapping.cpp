@@ -112,14 +112,7 @@ StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis) {
 }
 
 int StickDirection(Sint16 raw, float deadZone) {
-    const float value = raw < 0 ? raw / 32768.0f : raw / 32767.0f;
-    if (value >= deadZone) return 1;
-    if (value <= -deadZone) return -1;
-    return 0;
-}
-
-int CombineDirections(int sum) {
-    return sum > 0 ? 1 : (sum < 0 ? -1 : 0);
+    return engine::StickDirection(raw < 0 ? raw / 32768.0f : raw / 32767.0f, deadZone);
 }
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/input/InputBindings.h"
+#include "engine/input/HeldInputs.h"
 #include "engine/input/LastDevice.h"
 
 namespace platform {
@@ -30,12 +30,7 @@ engine::GlyphFamily GlyphFamilyOf(SDL_GameControllerType type);
 std::string PadButtonName(SDL_GameControllerButton button);
 StickBinding BindingForControllerAxis(SDL_GameControllerAxis axis);
 
-constexpr float kStickDeadZone = 0.5f;
-
-// -1, 0 or 1 for a raw stick reading, with a dead zone around the centre.
-int StickDirection(Sint16 raw, float deadZone = kStickDeadZone);
-
-// The sign of the sum of pushes, so that opposite keys held together cancel out.
-int CombineDirections(int sum);
+// -1, 0 or 1 for a raw stick reading, with the engine's dead zone around the centre.
+int StickDirection(Sint16 raw, float deadZone = engine::kStickDeadZone);
 
 }  // namespace platform
