@@ -57,6 +57,40 @@ TEST_F(HeldInputsTest, KeysAreToldApartByCodeNotByName) {
     EXPECT_EQ(input.GetAxisRaw("Horizontal"), 0);
 }
 
+TEST_F(HeldInputsTest, WhileSomethingListensAControllerPressIsCaughtAndMeansNothingElse) {
+    engine::InputCapture capture;
+    held.SetCapture(capture);
+    capture.Listen(engine::InputCapture::Want::PadButton);
+    Frame([&] { held.PadButton(0, "B", true, feed); });
+    Frame([&] { held.PadButton(0, "B", false, feed); });
+    EXPECT_FALSE(input.GetButton("Cancel"));
+    EXPECT_FALSE(input.GetButtonUp("Cancel"));
+    const auto caught = capture.TakeResult();
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_FALSE(caught->isKey);
+    EXPECT_EQ(caught->name, "B");
+    Frame([&] { held.PadButton(0, "B", true, feed); });
+    EXPECT_TRUE(input.GetButtonDown("Cancel"));
+}
+
+TEST_F(HeldInputsTest, EachRealPressTellsTheDeviceInHandAndItsMarks) {
+    engine::LastDevice last;
+    held.SetLastDevice(last);
+    held.AddPad(2, engine::GlyphFamily::Shapes);
+    Frame([&] { held.PadStick(2, "Horizontal", 0, feed); });
+    EXPECT_FALSE(last.controller()) << "a stick at rest is no use of it";
+    Frame([&] { held.PadStick(2, "Horizontal", 1, feed); });
+    EXPECT_TRUE(last.controller());
+    EXPECT_EQ(last.family(), engine::GlyphFamily::Shapes);
+    Frame([&] { held.Key("KeyQ", "Q", true, feed); });
+    EXPECT_FALSE(last.controller());
+    Frame([&] { held.PadButton(5, "A", true, feed); });
+    EXPECT_TRUE(last.controller());
+    EXPECT_EQ(last.family(), engine::GlyphFamily::Letters);
+    held.PointerUsed();
+    EXPECT_FALSE(last.controller());
+}
+
 TEST(StickDirection, TheDeadZoneIsInclusiveAtItsEdge) {
     EXPECT_EQ(engine::StickDirection(engine::kStickDeadZone), 1);
     EXPECT_EQ(engine::StickDirection(-engine::kStickDeadZone), -1);

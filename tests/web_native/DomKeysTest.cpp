@@ -89,4 +89,22 @@ TEST(DomKeys, TheBrowserKeepsReloadFullScreenAndItsTools) {
     }
 }
 
+TEST(DomKeys, TheKeysBoundToFullscreenAndAltEnterSwitchFullScreen) {
+    engine::InputBindings bindings;
+    bindings.BindKey(engine::Action::Fullscreen, 1, "G");
+    struct Case {
+        const char* name;
+        bool alt;
+        bool toggles;
+    };
+    const Case cases[] = {
+        {"G", false, true},  {"Return", true, true}, {"Return", false, false},
+        {"Z", false, false}, {"", true, false},      {"Z", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.alt ? " with Alt" : ""));
+        EXPECT_EQ(platform::TogglesFullscreen(c.name, c.alt, bindings), c.toggles);
+    }
+}
+
 }  // namespace

@@ -126,4 +126,45 @@ TEST_F(GamepadTrackerTest, ShortReadingsMeanNothingIsPressedThere) {
     EXPECT_EQ(input.GetAxisRaw("Vertical"), 0);
 }
 
+TEST(GamepadGlyphFamily, SonyPadsAreMarkedWithShapesAndTheRestWithLetters) {
+    const std::pair<const char*, engine::GlyphFamily> cases[] = {
+        {"Wireless Controller (STANDARD GAMEPAD Vendor: 054c Product: 09cc)",
+         engine::GlyphFamily::Shapes},
+        {"054c-0ce6-Wireless Controller", engine::GlyphFamily::Shapes},
+        {"DualSense Wireless Controller", engine::GlyphFamily::Shapes},
+        {"Sony PLAYSTATION(R)3 Controller", engine::GlyphFamily::Shapes},
+        {"dualshock 4", engine::GlyphFamily::Shapes},
+        {"Xbox 360 Controller (XInput STANDARD GAMEPAD)", engine::GlyphFamily::Letters},
+        {"Pad (Vendor: 045e Product: 054c)", engine::GlyphFamily::Letters},
+        {"", engine::GlyphFamily::Letters},
+    };
+    for (const auto& [id, family] : cases) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(platform::GamepadGlyphFamily(id), family);
+    }
+}
+
+TEST_F(GamepadTrackerTest, APressTellsTheDeviceInHandWithTheMarksOfItsId) {
+    engine::LastDevice last;
+    held.SetLastDevice(last);
+    GamepadReading sony = Pad(1, {0});
+    sony.id = "DualSense Wireless Controller";
+    Poll({Pad(0), sony});
+    EXPECT_TRUE(last.controller());
+    EXPECT_EQ(last.family(), engine::GlyphFamily::Shapes);
+    Poll({Pad(0, {0}), sony});
+    EXPECT_EQ(last.family(), engine::GlyphFamily::Letters);
+}
+
+TEST_F(GamepadTrackerTest, WhileSomethingListensAButtonIsCaughtAndMeansNothingElse) {
+    engine::InputCapture capture;
+    held.SetCapture(capture);
+    capture.Listen(engine::InputCapture::Want::PadButton);
+    Poll({Pad(0, {3})});
+    EXPECT_FALSE(input.GetButton("Help"));
+    const auto caught = capture.TakeResult();
+    ASSERT_TRUE(caught.has_value());
+    EXPECT_EQ(caught->name, "Y");
+}
+
 }  // namespace

@@ -63,4 +63,11 @@ bool BrowserOwnsKey(std::string_view code) {
     return code == "F5" || code == "F11" || code == "F12";
 }
 
+bool TogglesFullscreen(const std::string& keyName, bool altHeld,
+                       const engine::InputBindings& bindings) {
+    if (keyName.empty()) return false;
+    if (altHeld && keyName == "Return") return true;
+    return bindings.ForKey(keyName).virtualButton == "Fullscreen";
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 
 namespace platform {
 
@@ -41,6 +42,18 @@ StandardAxis StandardAxisBinding(int index) {
     return {};
 }
 
+engine::GlyphFamily GamepadGlyphFamily(std::string_view id) {
+    std::string lower(id);
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // Browsers put the vendor as "Vendor: 054c" or as the id's first field, "054c-...".
+    const bool sony = lower.find("vendor: 054c") != std::string::npos || lower.starts_with("054c-");
+    for (const char* name : {"dualshock", "dualsense", "playstation"}) {
+        if (sony || lower.find(name) != std::string::npos) return engine::GlyphFamily::Shapes;
+    }
+    return engine::GlyphFamily::Letters;
+}
+
 void GamepadTracker::Update(const std::vector<GamepadReading>& readings, engine::HeldInputs& held,
                             engine::InputFeed& feed) {
     std::vector<GamepadReading> now;
@@ -53,6 +66,7 @@ void GamepadTracker::Update(const std::vector<GamepadReading>& readings, engine:
     static const GamepadReading kNothing;
     for (const GamepadReading& r : now) {
         const GamepadReading* found = Find(last_, r);
+        if (!found) held.AddPad(r.index, GamepadGlyphFamily(r.id));
         const GamepadReading& before = found ? *found : kNothing;
         for (size_t b = 0; b < kButtons.size(); ++b) {
             const bool down = Pressed(r, b);

@@ -30,6 +30,10 @@ struct StandardAxis {
 };
 StandardAxis StandardAxisBinding(int index);
 
+// How a controller marks its face buttons, from the id string the browser gives it: Sony's
+// pads by shapes, the rest by letters.
+engine::GlyphFamily GamepadGlyphFamily(std::string_view id);
+
 // Turns successive polls of the controllers into presses and releases on HeldInputs: the API
 // only tells what is down now, so each poll is compared with the one before. A controller that
 // is missing from a poll, or not in the standard mapping, lets go of all it held.

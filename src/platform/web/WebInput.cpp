@@ -26,6 +26,15 @@ EM_JS(void, torvane_suppress_context_menu, (const char* selector), {
     const canvas = document.querySelector(UTF8ToString(selector));
     if (canvas) canvas.addEventListener("contextmenu", (e) => e.preventDefault());
 });
+// Full screen can only be asked for inside the handler of a press.
+EM_JS(void, torvane_toggle_fullscreen, (const char* selector), {
+    const canvas = document.querySelector(UTF8ToString(selector));
+    if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+    } else if (canvas && canvas.requestFullscreen) {
+        canvas.requestFullscreen().catch(() => {});
+    }
+});
 // clang-format on
 
 WebInput& Owner(void* user) {
@@ -81,6 +90,10 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* user) {
     if (down && (e->ctrlKey || e->metaKey)) return EM_FALSE;
     const std::string name = DomKeyName(e->code, e->key);
     if (down && std::string(e->code) != "Escape") Owner(user).NoteUserGesture();
+    if (down && Owner(user).TogglesFullscreen(name, e->altKey)) {
+        if (!e->repeat) torvane_toggle_fullscreen(Owner(user).canvasSelector().c_str());
+        return EM_TRUE;
+    }
     if (!(down && e->repeat)) {
         WebInput::Event event;
         event.kind = WebInput::Event::Kind::Key;
@@ -167,7 +180,16 @@ void WebInput::Wake() {
 }
 
 void WebInput::Poll(engine::Engine& engine, engine::InputFeed& feed) {
+    held_.SetCapture(engine.capture);
+    held_.SetLastDevice(engine.lastDevice);
+    capture_ = &engine.capture;
     Poll(engine.bindings, feed);
+}
+
+bool WebInput::TogglesFullscreen(const std::string& keyName, bool altHeld) const {
+    // While the Controls page listens, the key may be the one being bound.
+    if (capture_ && capture_->listening()) return false;
+    return platform::TogglesFullscreen(keyName, altHeld, held_.bindings());
 }
 
 void WebInput::Poll(const engine::InputBindings& bindings, engine::InputFeed& feed) {
@@ -184,9 +206,11 @@ void WebInput::Poll(const engine::InputBindings& bindings, engine::InputFeed& fe
 void WebInput::Apply(const Event& event, engine::InputFeed& feed) {
     switch (event.kind) {
         case Event::Kind::Move:
+            held_.PointerUsed();
             Pointer(event, feed);
             break;
         case Event::Kind::Button:
+            held_.PointerUsed();
             Pointer(event, feed);
             feed.SetButton(event.button, event.down);
             break;

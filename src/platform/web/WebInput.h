@@ -6,7 +6,9 @@
 //   if (input.hadUserGesture()) audio.Unlock();
 // Beyond the agreed interface: SetWake(fn) is called from every DOM event the game may care
 // about, for a loop at rest to ask for a frame; pollsEveryFrame() is true while a controller is
-// connected, since the Gamepad API has no events for presses and must be polled.
+// connected, since the Gamepad API has no events for presses and must be polled. Poll(engine)
+// also hands a listened-for press to engine.capture alone and tells engine.lastDevice which
+// device is in hand; keys bound to "Fullscreen" switch the page's full screen.
 
 #include <functional>
 #include <string>
@@ -60,6 +62,8 @@ class WebInput {
     void Wake();
     void NoteUserGesture() { hadUserGesture_ = true; }
     const std::string& canvasSelector() const { return canvas_; }
+    // Whether a key going down is the page's full screen switch rather than the game's.
+    bool TogglesFullscreen(const std::string& keyName, bool altHeld) const;
 
   private:
     void Apply(const Event& event, engine::InputFeed& feed);
@@ -72,6 +76,7 @@ class WebInput {
     engine::Viewport viewport_;
     float pixelsPerCssPixel_ = 1;
     engine::HeldInputs held_;
+    const engine::InputCapture* capture_ = nullptr;
     GamepadTracker pads_;
     std::vector<Event> queue_;
     std::function<void()> wake_;
