@@ -80,12 +80,17 @@ for (const [way, act] of Object.entries(WAYS)) {
     await cellToPage(page, 0, 0).catch(() => {
       throw new Error("no board: the page did not start tutorial level 1 from ?level=1");
     });
-    await settle(page);
 
-    // The board as laid out: a Warrior at (4, 3), nothing at (2, 3) (same shade of floor).
-    const board = await screenshot(page);
-    const warrior = await centreOf(page, 4, 3, board);
-    const empty = await centreOf(page, 2, 3, board);
+    // The board as laid out, once its pieces have flown in: a Warrior at (4, 3), nothing at
+    // (2, 3) (the same shade of floor).
+    let board, warrior, empty;
+    for (const end = Date.now() + 15000; Date.now() < end; await sleep(250)) {
+      await settle(page);
+      board = await screenshot(page);
+      warrior = await centreOf(page, 4, 3, board);
+      empty = await centreOf(page, 2, 3, board);
+      if (distance(warrior, empty) > 12) break;
+    }
     assert.ok(distance(warrior, empty) > 12, `the Warrior's cell looks empty: ${warrior} ${empty}`);
 
     // Choosing the Warrior lights the cells it may step to.
@@ -143,8 +148,9 @@ test("from the main menu the keyboard starts a match", async () => {
   const { page } = await openGame(browser.context, server.url);
   await settle(page);
   assert.equal(await page.evaluate(() => window.torvane.cellToPage(0, 0)), null);
-  // The menu's first button has the focus; Enter presses it.
-  await pressKeys(page, ["Enter"]);
+  // The first move focuses the top-left button (the Light World's rank), the next one the
+  // Light World's play button below it, and Enter presses it.
+  await pressKeys(page, ["ArrowDown", "ArrowDown", "Enter"]);
   await boardShows(page);
 });
 
