@@ -1,5 +1,7 @@
 #include "screens/MatchScene.h"
 
+#include <algorithm>
+
 #include "board/Board.h"
 #include "board/BoardMarks.h"
 #include "board/Constants.h"
@@ -12,6 +14,7 @@
 #include "match/ThreatOverlay.h"
 #include "match/TurnBanner.h"
 #include "screens/HelpPage.h"
+#include "screens/MatchPanel.h"
 #include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
 #include "support/ColorSetter.h"
@@ -27,7 +30,6 @@
 namespace {
 
 constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
-constexpr float kPanelX = 400;
 constexpr float kBoardSpan = Board::CELL_SIZE * 1.1f * Board::width;
 
 // The keyboard cursor frames its cell, as the pointer's cell is framed.
@@ -97,26 +99,15 @@ void MatchScene::Build(engine::Engine& e) {
     engine::GameObject* gameObject = e.CreateObject("Game");
     gameObject->SetActive(false);
     Game* game = gameObject->AddComponent<Game>();
-    game->scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {kPanelX, 300, 0}, 34);
-    game->turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {kPanelX, 255, 0}, 34);
-    game->helpButton = UiFactory::Button(e, "helpButton", "Help", {kPanelX, 185, 0});
-    game->undoButton = UiFactory::Button(e, "undoButton", "Undo", {kPanelX, 120, 0});
-    game->resetButton = UiFactory::Button(e, "resetButton", "Quit", {kPanelX, 55, 0});
-    game->controlsButton =
-        UiFactory::Button(e, "controlsButton", "Controls", {kPanelX - 95, -315, 0}, {170, 48});
-    game->dividerButton =
-        UiFactory::Button(e, "dividerButton", "Divider", {kPanelX + 95, -315, 0}, {170, 48});
-    game->helpPingPong = HelpArrow(e, {kPanelX - 90, 185, 0});
+    MatchPanel::Build(e, *game);
+    // Pointing at the help button's left edge, and off the board however large the button.
+    const float helpHalf =
+        game->helpButton->size.x * game->helpButton->transform().lossyScale().x / 2;
+    engine::Vec3 helpEdge = game->helpButton->transform().position();
+    helpEdge.x = std::max(helpEdge.x - helpHalf, MatchPanel::BOARD_RIGHT + 90);
+    game->helpPingPong = HelpArrow(e, helpEdge);
     // After the board, so the board has read the keys of a frame in which they come back.
     e.CreateObject("panelFocus")->AddComponent<PanelFocus>()->firstButton = game->helpButton;
-
-    engine::SpriteRenderer* scroll = UiFactory::Panel(e, "scrollObject", {kPanelX, -150, 0},
-                                                      {400, 180}, {0.2f, 0.16f, 0.1f, 0.9f});
-    game->scrollObject = &scroll->gameObject();
-    game->scrollText = UiFactory::Text(e, "scrollText", "", {0, 0, 0}, 24, &scroll->transform());
-    game->scrollText->wrapWidth = 380;
-    game->scrollText->sortingOrder = scroll->sortingOrder + 1;
-    scroll->gameObject().SetActive(false);
 
     game->goalObject =
         &UiFactory::Text(e, "goalObject", "Kill every enemy with a star to clear the floor.",

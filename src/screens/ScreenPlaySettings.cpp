@@ -23,6 +23,7 @@ const engine::Color kNoteColor{0.7f, 0.78f, 0.8f, 1};
 constexpr float kLeft = -300;
 constexpr float kBoxSide = 36;
 constexpr engine::Vec2 kSpeedButtonSize{64, 44};
+constexpr engine::Vec2 kScaleButtonSize{64, 44};
 constexpr float kLabelX = kLeft + 78;
 
 void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
@@ -32,6 +33,10 @@ void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
 
 std::string SpeedLabel(int speed) {
     return std::to_string(speed) + "x";
+}
+
+std::string ScaleLabel(int percent) {
+    return std::to_string(percent) + "%";
 }
 
 }  // namespace
@@ -45,6 +50,10 @@ void ScreenPlaySettings::OnEnable() {
         enemyPhaseSpeedButton->onClick.AddListener(
             IfAlive(*this, &ScreenPlaySettings::HandleSpeedClicked));
     }
+    if (uiScaleButton) {
+        uiScaleButton->onClick.AddListener(
+            IfAlive(*this, &ScreenPlaySettings::HandleUiScaleClicked));
+    }
     if (backButton) {
         backButton->onClick.AddListener(IfAlive(*this, &ScreenPlaySettings::HandleBackClicked));
     }
@@ -54,7 +63,7 @@ void ScreenPlaySettings::OnDisable() {
     for (auto* toggle : {&threatOverlayToggle, &colorBlindToggle, &reducedMotionToggle}) {
         if (*toggle) (*toggle)->onValueChanged.RemoveAllListeners();
     }
-    for (auto* button : {&enemyPhaseSpeedButton, &backButton}) {
+    for (auto* button : {&enemyPhaseSpeedButton, &uiScaleButton, &backButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
 }
@@ -76,6 +85,7 @@ void ScreenPlaySettings::ShowStored() {
     if (reducedMotionToggle) reducedMotionToggle->SetIsOn(PlaySettings::ReducedMotion());
     placingControls_ = false;
     UpdateSpeedLabel();
+    UpdateUiScaleLabel();
     Update();
 }
 
@@ -83,6 +93,13 @@ void ScreenPlaySettings::UpdateSpeedLabel() {
     if (!enemyPhaseSpeedButton) return;
     if (engine::TextMesh* label = enemyPhaseSpeedButton->label()) {
         label->text = SpeedLabel(PlaySettings::EnemyPhaseSpeed());
+    }
+}
+
+void ScreenPlaySettings::UpdateUiScaleLabel() {
+    if (!uiScaleButton) return;
+    if (engine::TextMesh* label = uiScaleButton->label()) {
+        label->text = ScaleLabel(PlaySettings::UiScalePercent());
     }
 }
 
@@ -106,6 +123,13 @@ void ScreenPlaySettings::HandleSpeedClicked() {
     PlaySettings::SetEnemyPhaseSpeed(
         PlaySettings::NextEnemyPhaseSpeed(PlaySettings::EnemyPhaseSpeed()));
     UpdateSpeedLabel();
+}
+
+void ScreenPlaySettings::HandleUiScaleClicked() {
+    const int percent = PlaySettings::NextUiScalePercent(PlaySettings::UiScalePercent());
+    PlaySettings::SetUiScalePercent(percent);
+    gameObject().engine().uiScale = static_cast<float>(percent) / 100;
+    UpdateUiScaleLabel();
 }
 
 void ScreenPlaySettings::OnThreatOverlayToggled(bool on) {
@@ -154,6 +178,11 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
     note("colorBlindNote", "Highlights told apart without red and green.", -65);
     page->reducedMotionToggle = toggle("reducedMotionToggle", "Reduced motion", -140);
     note("reducedMotionNote", "No shaking; a short fade in place of a piece's flight.", -175);
+    page->uiScaleButton = MenuLayout::Button(e, "uiScaleButton", ScaleLabel(100),
+                                             {kLeft + kScaleButtonSize.x / 2, -240, 0},
+                                             kScaleButtonSize, root, Depth::Screen);
+    label("uiScaleText", "Text and button size", -240, 24);
+    note("uiScaleNote", "Text, buttons and popups, 75% to 200%. The board keeps its size.", -275);
     if (auto* face =
             page->threatOverlayToggle->gameObject().GetComponent<engine::SpriteRenderer>()) {
         page->boxOffColor_ = face->color;

@@ -8,8 +8,9 @@
 #include "engine/ui/Toggle.h"
 
 // The page of the options screen for how a match looks and moves: the threat overlay, the
-// enemy phase's speed, the colour-blind palette and reduced motion. Each control shows the
-// stored choice and stores a change at once. It takes the options screen's place while open.
+// enemy phase's speed, the colour-blind palette, reduced motion and the UI scale. Each control
+// shows the stored choice and stores a change at once. It takes the options screen's place while
+// open.
 class ScreenPlaySettings : public engine::Component {
   public:
     engine::Ref<engine::Toggle> threatOverlayToggle;
@@ -17,6 +18,8 @@ class ScreenPlaySettings : public engine::Component {
     engine::Ref<engine::Button> enemyPhaseSpeedButton;
     engine::Ref<engine::Toggle> colorBlindToggle;
     engine::Ref<engine::Toggle> reducedMotionToggle;
+    // Cycles the UI scale 75 % to 200 %; its label says which.
+    engine::Ref<engine::Button> uiScaleButton;
     engine::Ref<engine::Button> backButton;
     // Where it was opened from, and where "Back" returns.
     engine::Ref<engine::GameObject> optionsScreen;
@@ -30,6 +33,7 @@ class ScreenPlaySettings : public engine::Component {
     void Open();
     void HandleBackClicked();
     void HandleSpeedClicked();
+    void HandleUiScaleClicked();
     void OnThreatOverlayToggled(bool on);
     void OnColorBlindToggled(bool on);
     void OnReducedMotionToggled(bool on);
@@ -40,6 +44,7 @@ class ScreenPlaySettings : public engine::Component {
   private:
     void ShowStored();
     void UpdateSpeedLabel();
+    void UpdateUiScaleLabel();
 
     bool placingControls_ = false;
     engine::Color boxOffColor_;

@@ -3,12 +3,14 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <utility>
 
 #include "engine/input/InputBindings.h"
+#include "engine/input/TouchPress.h"
 #include "engine/render/Viewport.h"
 #include "platform/sdl/InputMapping.h"
 
@@ -40,11 +42,13 @@ class DeviceInput {
     void SetGeometry(const PointerGeometry& geometry) { geometry_ = geometry; }
     // The table that says what keys and buttons mean; it must outlive its use here.
     void SetBindings(const engine::InputBindings& bindings) { bindings_ = &bindings; }
+    // Seconds on any steady clock; a touch's long press is timed by it.
+    void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
     // Call before the frame's events.
     void BeginPoll(engine::InputFeed& feed);
     void Handle(const SDL_Event& event, engine::InputFeed& feed);
     // Call after the frame's events: a direction pressed and released again within one frame
-    // still pushes its axis for that frame.
+    // still pushes its axis for that frame, and a finger held still becomes a long press.
     void EndPoll(engine::InputFeed& feed);
     // Lets go of everything held, as when the window loses focus.
     void ReleaseAll(engine::InputFeed& feed);
@@ -61,6 +65,8 @@ class DeviceInput {
     void Pointer(float windowX, float windowY, engine::InputFeed& feed);
     void Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed);
     void Finger(const SDL_TouchFingerEvent& finger, engine::InputFeed& feed);
+    void ApplyTouch(engine::InputFeed& feed);
+    double Now() const;
     void AddController(int deviceIndex);
     void RemoveController(SDL_JoystickID id, engine::InputFeed& feed);
     // Recomputes the merged virtual buttons and axes from what is held.
@@ -80,8 +86,8 @@ class DeviceInput {
     std::set<SDL_Keycode> keysPressedNow_;
     std::set<std::pair<SDL_JoystickID, SDL_GameControllerButton>> padPressedNow_;
     std::map<std::string, int> axisTaps_;
-    bool fingerDown_ = false;
-    SDL_FingerID primaryFinger_ = 0;
+    engine::TouchPress touch_;
+    std::function<double()> clock_;
 };
 
 }  // namespace platform

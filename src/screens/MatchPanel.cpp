@@ -1,0 +1,103 @@
+#include "screens/MatchPanel.h"
+
+#include <algorithm>
+
+#include "engine/ui/UiCanvas.h"
+#include "match/Game.h"
+#include "support/UiFactory.h"
+
+namespace {
+
+constexpr float kMargin = 12;
+constexpr float kGap = 10;
+constexpr engine::Vec2 kButtonSize{180, 54};
+constexpr engine::Vec2 kFootSize{170, 48};
+constexpr engine::Vec2 kTipSize{400, 180};
+constexpr float kTipPadding = 10;
+
+engine::Transform* Canvas(engine::Engine& e, const char* name, engine::Vec3 anchor) {
+    engine::GameObject* canvas = e.CreateObject(name);
+    canvas->transform().localPosition = anchor;
+    canvas->AddComponent<engine::UiCanvas>();
+    return &canvas->transform();
+}
+
+engine::Button* PanelButton(engine::Engine& e, const char* name, const char* label, engine::Vec3 at,
+                            engine::Vec2 size, engine::Transform* canvas) {
+    return UiFactory::Button(e, name, label, at, size, canvas);
+}
+
+void AddTip(engine::Engine& e, Game& game, engine::Transform* canvas) {
+    engine::SpriteRenderer* scroll =
+        UiFactory::Panel(e, "scrollObject", {}, kTipSize, {0.2f, 0.16f, 0.1f, 0.9f}, canvas);
+    game.scrollObject = &scroll->gameObject();
+    game.scrollText = UiFactory::Text(e, "scrollText", "", {0, 0, 0}, 24, &scroll->transform());
+    game.scrollText->sortingOrder = scroll->sortingOrder + 1;
+    scroll->gameObject().SetActive(false);
+}
+
+// The tip's panel and text, sized in the canvas's units.
+void PlaceTip(Game& game, engine::Vec3 at, engine::Vec2 size) {
+    engine::GameObject* tip = game.scrollObject.get();
+    tip->transform().localPosition = at;
+    tip->GetComponent<engine::SpriteRenderer>()->size = size;
+    game.scrollText->wrapWidth = size.x - 2 * kTipPadding;
+}
+
+}  // namespace
+
+void MatchPanel::Build(engine::Engine& e, Game& game) {
+    const float scale = engine::UiCanvas::Clamp(e.uiScale);
+    engine::Transform* top = Canvas(e, "panelCanvas", {CENTRE_X, 360, 0});
+    engine::Transform* foot = Canvas(e, "panelFootCanvas", {CENTRE_X, -360, 0});
+    // Half the column's width and its height, in the canvases' units.
+    const float halfWidth = (std::min(640 - CENTRE_X, CENTRE_X - BOARD_RIGHT) - kMargin) / scale;
+    const float height = 720 / scale;
+
+    game.scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {0, -60, 0}, 34, top);
+    game.turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {0, -105, 0}, 34, top);
+    if (scale <= 1) {
+        game.helpButton = PanelButton(e, "helpButton", "Help", {0, -175, 0}, kButtonSize, top);
+        game.undoButton = PanelButton(e, "undoButton", "Undo", {0, -240, 0}, kButtonSize, top);
+        game.resetButton = PanelButton(e, "resetButton", "Quit", {0, -305, 0}, kButtonSize, top);
+        game.controlsButton =
+            PanelButton(e, "controlsButton", "Controls", {-95, 45, 0}, kFootSize, foot);
+        game.dividerButton =
+            PanelButton(e, "dividerButton", "Divider", {95, 45, 0}, kFootSize, foot);
+        AddTip(e, game, top);
+        PlaceTip(game, {0, -510, 0}, kTipSize);
+        return;
+    }
+
+    // Larger: the buttons two to a row, each half the column less a gap.
+    const float half = halfWidth - kGap / 2;
+    const engine::Vec2 button{half, kButtonSize.y};
+    const engine::Vec2 footButton{half, kFootSize.y};
+    const float left = -halfWidth + half / 2;
+    const float right = halfWidth - half / 2;
+    game.scoreTextMesh->transform().localPosition.y = -30;
+    game.turnsTextMesh->transform().localPosition.y = -72;
+    const float row1 = -100 - button.y / 2;
+    const float row2 = row1 - button.y - kGap;
+    game.helpButton = PanelButton(e, "helpButton", "Help", {left, row1, 0}, button, top);
+    game.undoButton = PanelButton(e, "undoButton", "Undo", {right, row1, 0}, button, top);
+    game.resetButton = PanelButton(e, "resetButton", "Quit", {0, row2, 0}, button, top);
+    const float footY = kMargin + footButton.y / 2;
+    game.controlsButton =
+        PanelButton(e, "controlsButton", "Controls", {left, footY, 0}, footButton, foot);
+    game.dividerButton =
+        PanelButton(e, "dividerButton", "Divider", {right, footY, 0}, footButton, foot);
+    for (engine::Button* pair : {game.controlsButton.get(), game.dividerButton.get()}) {
+        // The longer labels would fill a half-width button edge to edge.
+        pair->label()->fontSize = 22;
+    }
+    // The tip takes what is left between the buttons and the foot, at the designed size: it
+    // is the one long text here, and at the larger sizes there is no room for it to grow.
+    const float tipTop = (-row2 + button.y / 2 + kGap) * scale;
+    const float tipBottom = (height - footY - footButton.y / 2 - kGap) * scale;
+    const float tipHeight = std::max(0.0f, tipBottom - tipTop);
+    const float tipWidth = 2 * halfWidth * scale;
+    AddTip(e, game, top);
+    game.scrollObject->transform().localScale = {1 / scale, 1 / scale, 1};
+    PlaceTip(game, {0, -(tipTop + tipHeight / 2) / scale, 0}, {tipWidth, tipHeight});
+}
