@@ -4,12 +4,14 @@
 
 #include "engine/ui/UiCanvas.h"
 #include "match/Game.h"
+#include "screens/TipFit.h"
 #include "support/UiFactory.h"
 
 namespace {
 
 constexpr float kMargin = 12;
-constexpr float kGap = 10;
+// Between the rows and buttons of the larger layout.
+constexpr float kGap = 6;
 constexpr engine::Vec2 kButtonSize{180, 54};
 constexpr engine::Vec2 kFootSize{170, 48};
 constexpr engine::Vec2 kTipSize{400, 180};
@@ -36,12 +38,17 @@ void AddTip(engine::Engine& e, Game& game, engine::Transform* canvas) {
     scroll->gameObject().SetActive(false);
 }
 
-// The tip's panel and text, sized in the canvas's units.
-void PlaceTip(Game& game, engine::Vec3 at, engine::Vec2 size) {
-    engine::GameObject* tip = game.scrollObject.get();
-    tip->transform().localPosition = at;
-    tip->GetComponent<engine::SpriteRenderer>()->size = size;
-    game.scrollText->wrapWidth = size.x - 2 * kTipPadding;
+// The tip at `at` in the canvas, `room` and `tallest` in world units (TipFit.h).
+void FitTip(Game& game, engine::Vec3 at, engine::Vec2 room, float tallest, float scale) {
+    game.scrollObject->transform().localPosition = at;
+    auto* fit = game.scrollObject->AddComponent<TipFit>();
+    fit->text = game.scrollText;
+    fit->panel = game.scrollObject->GetComponent<engine::SpriteRenderer>();
+    fit->room = room;
+    fit->tallest = tallest;
+    fit->canvasScale = scale;
+    fit->padding = kTipPadding;
+    fit->Fit();
 }
 
 }  // namespace
@@ -64,25 +71,31 @@ void MatchPanel::Build(engine::Engine& e, Game& game) {
             PanelButton(e, "controlsButton", "Controls", {-95, 45, 0}, kFootSize, foot);
         game.dividerButton =
             PanelButton(e, "dividerButton", "Divider", {95, 45, 0}, kFootSize, foot);
+        // Room to grow taller as far as above it as below, where the foot begins.
+        constexpr float kTipY = -510;
+        const float below = height + kTipY - 45 - kFootSize.y / 2 - kGap;
         AddTip(e, game, top);
-        PlaceTip(game, {0, -510, 0}, kTipSize);
+        FitTip(game, {0, kTipY, 0}, kTipSize * scale, 2 * below * scale, scale);
         return;
     }
 
-    // Larger: the buttons two to a row, each half the column less a gap.
+    // Larger: help on a row of its own, with room on its left for the arrow that points at it
+    // in the first levels; the other buttons two to a row, each half the column less a gap.
+    const float arrowRoom = ARROW_ROOM / scale;
     const float half = halfWidth - kGap / 2;
     const engine::Vec2 button{half, kButtonSize.y};
-    const engine::Vec2 footButton{half, kFootSize.y};
+    const engine::Vec2 footButton{half, 40};
     const float left = -halfWidth + half / 2;
     const float right = halfWidth - half / 2;
-    game.scoreTextMesh->transform().localPosition.y = -30;
-    game.turnsTextMesh->transform().localPosition.y = -72;
-    const float row1 = -100 - button.y / 2;
+    game.scoreTextMesh->transform().localPosition.y = -26;
+    game.turnsTextMesh->transform().localPosition.y = -64;
+    const float row1 = -88 - button.y / 2;
     const float row2 = row1 - button.y - kGap;
-    game.helpButton = PanelButton(e, "helpButton", "Help", {left, row1, 0}, button, top);
-    game.undoButton = PanelButton(e, "undoButton", "Undo", {right, row1, 0}, button, top);
-    game.resetButton = PanelButton(e, "resetButton", "Quit", {0, row2, 0}, button, top);
-    const float footY = kMargin + footButton.y / 2;
+    game.helpButton = PanelButton(e, "helpButton", "Help", {arrowRoom / 2, row1, 0},
+                                  {2 * halfWidth - arrowRoom, button.y}, top);
+    game.undoButton = PanelButton(e, "undoButton", "Undo", {left, row2, 0}, button, top);
+    game.resetButton = PanelButton(e, "resetButton", "Quit", {right, row2, 0}, button, top);
+    const float footY = kGap + footButton.y / 2;
     game.controlsButton =
         PanelButton(e, "controlsButton", "Controls", {left, footY, 0}, footButton, foot);
     game.dividerButton =
@@ -91,13 +104,12 @@ void MatchPanel::Build(engine::Engine& e, Game& game) {
         // The longer labels would fill a half-width button edge to edge.
         pair->label()->fontSize = 22;
     }
-    // The tip takes what is left between the buttons and the foot, at the designed size: it
-    // is the one long text here, and at the larger sizes there is no room for it to grow.
+    // The tip takes what is left between the buttons and the foot, and grows into it as far
+    // as its text allows.
     const float tipTop = (-row2 + button.y / 2 + kGap) * scale;
     const float tipBottom = (height - footY - footButton.y / 2 - kGap) * scale;
     const float tipHeight = std::max(0.0f, tipBottom - tipTop);
-    const float tipWidth = 2 * halfWidth * scale;
     AddTip(e, game, top);
-    game.scrollObject->transform().localScale = {1 / scale, 1 / scale, 1};
-    PlaceTip(game, {0, -(tipTop + tipHeight / 2) / scale, 0}, {tipWidth, tipHeight});
+    FitTip(game, {0, -(tipTop + tipHeight / 2) / scale, 0}, {2 * halfWidth * scale, tipHeight},
+           tipHeight, scale);
 }

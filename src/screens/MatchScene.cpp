@@ -1,12 +1,11 @@
 #include "screens/MatchScene.h"
 
-#include <algorithm>
-
 #include "board/Board.h"
 #include "board/BoardMarks.h"
 #include "board/Constants.h"
 #include "board/MarkShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiCanvas.h"
 #include "match/EnemyPhaseView.h"
 #include "match/Game.h"
 #include "match/Levels.h"
@@ -17,6 +16,7 @@
 #include "screens/MatchPanel.h"
 #include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/SeedLabel.h"
 #include "support/ColorSetter.h"
 #include "support/ContrastOutline.h"
 #include "support/Helpers.h"
@@ -73,6 +73,14 @@ engine::GameObject* Divider(engine::Engine& e) {
     return divider;
 }
 
+// The bottom left corner, under the seed, which grows as little as the seed's line does.
+engine::Transform* VersionCorner(engine::Engine& e) {
+    engine::GameObject* corner = e.CreateObject("versionCanvas");
+    corner->transform().localPosition = {-640, -360, 0};
+    corner->AddComponent<engine::UiCanvas>()->maxScale = SeedLabel::MAX_SCALE;
+    return &corner->transform();
+}
+
 }  // namespace
 
 void MatchScene::Build(engine::Engine& e) {
@@ -100,12 +108,11 @@ void MatchScene::Build(engine::Engine& e) {
     gameObject->SetActive(false);
     Game* game = gameObject->AddComponent<Game>();
     MatchPanel::Build(e, *game);
-    // Pointing at the help button's left edge, and off the board however large the button.
+    // Pointing at the help button's left edge, wherever the UI scale has put it.
     const float helpHalf =
         game->helpButton->size.x * game->helpButton->transform().lossyScale().x / 2;
-    engine::Vec3 helpEdge = game->helpButton->transform().position();
-    helpEdge.x = std::max(helpEdge.x - helpHalf, MatchPanel::BOARD_RIGHT + 90);
-    game->helpPingPong = HelpArrow(e, helpEdge);
+    game->helpPingPong =
+        HelpArrow(e, game->helpButton->transform().position() - engine::Vec3{helpHalf, 0, 0});
     // After the board, so the board has read the keys of a frame in which they come back.
     e.CreateObject("panelFocus")->AddComponent<PanelFocus>()->firstButton = game->helpButton;
 
@@ -125,7 +132,7 @@ void MatchScene::Build(engine::Engine& e) {
     }
     // Shown by a new ranked match at rank 1 only.
     game->goalObject->SetActive(false);
-    game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);
+    game->versionText = UiFactory::Text(e, "versionText", "", {50, 20, 0}, 20, VersionCorner(e));
     game->dividerObject = Divider(e);
     game->androidHud = e.CreateObject("androidHud");
     game->currentHelp = [] { return HelpPage::Instance()->currentHelpObject(); };

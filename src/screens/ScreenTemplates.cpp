@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiCanvas.h"
 #include "screens/HelpContent.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
@@ -80,11 +81,22 @@ engine::Vec2 ScreenSize(const Engine& e) {
     return {static_cast<float>(e.screen.width), static_cast<float>(e.screen.height)};
 }
 
+// A popup's canvas scales what it holds, its shade too: at the smallest UI scale this still
+// covers the screen.
+engine::Vec2 ShadeSize(const Engine& e) {
+    return ScreenSize(e) * (1 / engine::UiCanvas::MIN_SCALE);
+}
+
+// The popup grows with the UI scale as far as its panel stays on the screen.
+void AddCanvas(GameObject& root, Vec2 panel) {
+    root.AddComponent<engine::UiCanvas>()->room = panel;
+}
+
 // Dims the screen and swallows clicks that miss the popup's buttons.
 void AddShade(Engine& e, Transform& root) {
-    engine::SpriteRenderer* shade = AddPanel(e, "shade", {}, ScreenSize(e), kShade, root, 0);
+    engine::SpriteRenderer* shade = AddPanel(e, "shade", {}, ShadeSize(e), kShade, root, 0);
     auto* blocker = shade->gameObject().AddComponent<engine::UiItem>();
-    blocker->size = ScreenSize(e);
+    blocker->size = ShadeSize(e);
     blocker->sortingOrder = POPUP_BLOCKER_ORDER;
 }
 
@@ -112,8 +124,10 @@ GameObject* BuildPopup(Engine& e, const std::string& name, bool twoButtons) {
     Transform& t = root->transform();
     PopupOneButton* popup =
         twoButtons ? root->AddComponent<PopupTwoButtons>() : root->AddComponent<PopupOneButton>();
+    constexpr Vec2 kPanelSize{880, 400};
+    AddCanvas(*root, kPanelSize);
     AddShade(e, t);
-    AddPanel(e, "panel", {}, {880, 400}, kPanel, t, 1);
+    AddPanel(e, "panel", {}, kPanelSize, kPanel, t, 1);
     popup->mainText = AddText(e, "mainText", "", {0, 50, 0}, 28, t, kPopupText, 800);
     if (twoButtons) {
         auto* two = static_cast<PopupTwoButtons*>(popup);
@@ -136,8 +150,10 @@ GameObject* BuildVictoryScreen(Engine& e) {
     Transform& t = root->transform();
     auto* popup = root->AddComponent<PopupOneButton>();
     auto* victory = root->AddComponent<VictoryScreen>();
-    AddPanel(e, "shade", {}, ScreenSize(e), kShade, t, 0);
-    AddPanel(e, "panel", {}, {900, 620}, kPanel, t, 1);
+    constexpr Vec2 kPanelSize{900, 620};
+    AddCanvas(*root, kPanelSize);
+    AddPanel(e, "shade", {}, ShadeSize(e), kShade, t, 0);
+    AddPanel(e, "panel", {}, kPanelSize, kPanel, t, 1);
 
     victory->titleText = AddText(e, "titleText", "", {0, 250, 0}, 56, t);
     auto* sprite =
@@ -162,7 +178,7 @@ GameObject* BuildVictoryScreen(Engine& e) {
     // screen, so the keys focus the line that says so instead, which presses it too.
     GameObject* buttonObject = Child(e, "buttonOne", {}, t);
     auto* button = buttonObject->AddComponent<engine::Button>();
-    button->size = ScreenSize(e);
+    button->size = ShadeSize(e);
     button->sortingOrder = POPUP_BUTTON_ORDER;
     button->navigable = false;
     GameObject* continueObject =

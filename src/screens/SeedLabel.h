@@ -19,6 +19,8 @@ class SeedLabel : public engine::Component {
     engine::Ref<engine::Button> seedCopyButton;
 
     static SeedLabel* Build(engine::Engine& e);
+    // The strip left of the board holds the seed's line only so much larger.
+    static constexpr float MAX_SCALE = 1.15f;
 
     void Start() override;
     void Update() override;

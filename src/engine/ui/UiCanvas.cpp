@@ -13,8 +13,17 @@ float UiCanvas::Clamp(float scale) {
     return std::clamp(scale, MIN_SCALE, MAX_SCALE);
 }
 
+float UiCanvas::ScaleFor(const Engine& e, Vec2 room, float maxScale) {
+    float scale = std::min(Clamp(e.uiScale), maxScale);
+    // A margin all round, so a popup's edge never meets the screen's.
+    constexpr float kScreenShare = 0.95f;
+    if (room.x > 0) scale = std::min(scale, kScreenShare * e.screen.width / room.x);
+    if (room.y > 0) scale = std::min(scale, kScreenShare * e.screen.height / room.y);
+    return std::max(scale, std::min(1.0f, Clamp(e.uiScale)));
+}
+
 void UiCanvas::Follow() {
-    const float scale = Clamp(gameObject().engine().uiScale);
+    const float scale = ScaleFor(gameObject().engine(), room, maxScale);
     transform().localScale = {scale, scale, 1};
 }
 

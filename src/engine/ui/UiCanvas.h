@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 
+class Engine;
 class Transform;
 
 // The UI's own size, apart from the window's resolution and the world's: everything under a
@@ -15,6 +17,16 @@ class UiCanvas : public Component {
     static constexpr float MIN_SCALE = 0.75f;
     static constexpr float MAX_SCALE = 2.0f;
     static float Clamp(float scale);
+
+    // The room its content takes at the designed size, centred on the canvas; none if zero.
+    // A canvas with room set grows no further than keeps that room on the screen, as a popup
+    // must stay whole however large the player asks for.
+    Vec2 room = {};
+    // Small print in a narrow corner may grow only so far before it meets what lies beside.
+    float maxScale = MAX_SCALE;
+
+    // The scale a canvas with this room and limit takes under the engine's UI scale.
+    static float ScaleFor(const Engine& e, Vec2 room, float maxScale = MAX_SCALE);
 
     void Awake() override { Follow(); }
     void Update() override { Follow(); }
