@@ -23,7 +23,6 @@ const engine::Color kNoteColor{0.7f, 0.78f, 0.8f, 1};
 constexpr float kLeft = -300;
 constexpr float kBoxSide = 36;
 constexpr engine::Vec2 kSpeedButtonSize{64, 44};
-constexpr engine::Vec2 kScaleButtonSize{64, 44};
 constexpr float kLabelX = kLeft + 78;
 
 void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
@@ -179,10 +178,15 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
     page->reducedMotionToggle = toggle("reducedMotionToggle", "Reduced motion", -140);
     note("reducedMotionNote", "No shaking; a short fade in place of a piece's flight.", -175);
     page->uiScaleButton = MenuLayout::Button(e, "uiScaleButton", ScaleLabel(100),
-                                             {kLeft + kScaleButtonSize.x / 2, -240, 0},
-                                             kScaleButtonSize, root, Depth::Screen);
-    label("uiScaleText", "Text and button size", -240, 24);
-    note("uiScaleNote", "Text, buttons and popups, 75% to 200%. The board keeps its size.", -275);
+                                             {kLeft + kSpeedButtonSize.x / 2, -250, 0},
+                                             kSpeedButtonSize, root, Depth::Screen);
+    // "200%" is twice as long as "4x" and must stay inside the same button.
+    // Found by name: the page is built hidden, and a search for texts skips hidden ones.
+    if (engine::Transform* text = page->uiScaleButton->transform().Find("uiScaleButtonText")) {
+        text->gameObject().GetComponent<engine::TextMesh>()->fontSize = 19;
+    }
+    label("uiScaleText", "Text and button size", -250, 24);
+    note("uiScaleNote", "The match screen's text, buttons and popups: 75% to 200%.", -285);
     if (auto* face =
             page->threatOverlayToggle->gameObject().GetComponent<engine::SpriteRenderer>()) {
         page->boxOffColor_ = face->color;

@@ -553,11 +553,34 @@ TEST_F(ScreenOptionsTest, ThePlaySettingsAreReachedAndChangedWithTheKeysAlone) {
     Axis("Vertical", -1);
     Tap("Submit");
     EXPECT_TRUE(PlaySettings::ReducedMotion());
+    Axis("Vertical", -1);
+    EXPECT_EQ(engine.ui.focused(), page.uiScaleButton.get());
+    Tap("Submit");
+    EXPECT_EQ(PlaySettings::UiScalePercent(), 125);
     // Cancel goes back to the options screen, to the door it came through.
     Tap("Cancel");
     EXPECT_FALSE(page.gameObject().activeInHierarchy());
     EXPECT_TRUE(screen.gameObject().activeInHierarchy());
     EXPECT_EQ(engine.ui.focused(), screen.playSettingsButton.get());
+}
+
+TEST_F(ScreenOptionsTest, TheUiScaleButtonCyclesStoresAndTakesEffectAtOnceAndOnTheNextStart) {
+    OpenMenu();
+    Click(*OpenOptions().playSettingsButton);
+    ScreenPlaySettings& page = *options().playSettings;
+    EXPECT_EQ(page.uiScaleButton->label()->text, "100%");
+    for (const char* label : {"125%", "150%", "175%", "200%", "75%"}) {
+        SCOPED_TRACE(label);
+        Click(*page.uiScaleButton);
+        EXPECT_EQ(page.uiScaleButton->label()->text, label);
+        EXPECT_FLOAT_EQ(engine.uiScale, static_cast<float>(PlaySettings::UiScalePercent()) / 100);
+        EXPECT_EQ(std::to_string(PlaySettings::UiScalePercent()) + "%", label);
+    }
+    Click(*page.uiScaleButton);
+    Click(*page.uiScaleButton);
+    engine.uiScale = 1;  // as a new start of the game finds it
+    OpenMenu();
+    EXPECT_FLOAT_EQ(engine.uiScale, 1.25f) << "read from the store as the scene is built";
 }
 
 }  // namespace
