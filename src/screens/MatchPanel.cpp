@@ -24,11 +24,6 @@ engine::Transform* Canvas(engine::Engine& e, const char* name, engine::Vec3 anch
     return &canvas->transform();
 }
 
-engine::Button* PanelButton(engine::Engine& e, const char* name, const char* label, engine::Vec3 at,
-                            engine::Vec2 size, engine::Transform* canvas) {
-    return UiFactory::Button(e, name, label, at, size, canvas);
-}
-
 void AddTip(engine::Engine& e, Game& game, engine::Transform* canvas) {
     engine::SpriteRenderer* scroll =
         UiFactory::Panel(e, "scrollObject", {}, kTipSize, {0.2f, 0.16f, 0.1f, 0.9f}, canvas);
@@ -64,13 +59,16 @@ void MatchPanel::Build(engine::Engine& e, Game& game) {
     game.scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {0, -60, 0}, 34, top);
     game.turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {0, -105, 0}, 34, top);
     if (scale <= 1) {
-        game.helpButton = PanelButton(e, "helpButton", "Help", {0, -175, 0}, kButtonSize, top);
-        game.undoButton = PanelButton(e, "undoButton", "Undo", {0, -240, 0}, kButtonSize, top);
-        game.resetButton = PanelButton(e, "resetButton", "Quit", {0, -305, 0}, kButtonSize, top);
+        game.helpButton =
+            UiFactory::Button(e, "helpButton", "Help", {0, -175, 0}, kButtonSize, top);
+        game.undoButton =
+            UiFactory::Button(e, "undoButton", "Undo", {0, -240, 0}, kButtonSize, top);
+        game.resetButton =
+            UiFactory::Button(e, "resetButton", "Quit", {0, -305, 0}, kButtonSize, top);
         game.controlsButton =
-            PanelButton(e, "controlsButton", "Controls", {-95, 45, 0}, kFootSize, foot);
+            UiFactory::Button(e, "controlsButton", "Controls", {-95, 45, 0}, kFootSize, foot);
         game.dividerButton =
-            PanelButton(e, "dividerButton", "Divider", {95, 45, 0}, kFootSize, foot);
+            UiFactory::Button(e, "dividerButton", "Divider", {95, 45, 0}, kFootSize, foot);
         // Room to grow taller as far as above it as below, where the foot begins.
         constexpr float kTipY = -510;
         const float below = height + kTipY - 45 - kFootSize.y / 2 - kGap;
@@ -91,15 +89,15 @@ void MatchPanel::Build(engine::Engine& e, Game& game) {
     game.turnsTextMesh->transform().localPosition.y = -64;
     const float row1 = -88 - button.y / 2;
     const float row2 = row1 - button.y - kGap;
-    game.helpButton = PanelButton(e, "helpButton", "Help", {arrowRoom / 2, row1, 0},
-                                  {2 * halfWidth - arrowRoom, button.y}, top);
-    game.undoButton = PanelButton(e, "undoButton", "Undo", {left, row2, 0}, button, top);
-    game.resetButton = PanelButton(e, "resetButton", "Quit", {right, row2, 0}, button, top);
+    game.helpButton = UiFactory::Button(e, "helpButton", "Help", {arrowRoom / 2, row1, 0},
+                                        {2 * halfWidth - arrowRoom, button.y}, top);
+    game.undoButton = UiFactory::Button(e, "undoButton", "Undo", {left, row2, 0}, button, top);
+    game.resetButton = UiFactory::Button(e, "resetButton", "Quit", {right, row2, 0}, button, top);
     const float footY = kGap + footButton.y / 2;
     game.controlsButton =
-        PanelButton(e, "controlsButton", "Controls", {left, footY, 0}, footButton, foot);
+        UiFactory::Button(e, "controlsButton", "Controls", {left, footY, 0}, footButton, foot);
     game.dividerButton =
-        PanelButton(e, "dividerButton", "Divider", {right, footY, 0}, footButton, foot);
+        UiFactory::Button(e, "dividerButton", "Divider", {right, footY, 0}, footButton, foot);
     for (engine::Button* pair : {game.controlsButton.get(), game.dividerButton.get()}) {
         // The longer labels would fill a half-width button edge to edge.
         pair->label()->fontSize = 22;
