@@ -87,9 +87,10 @@ engine::Vec2 ShadeSize(const Engine& e) {
     return ScreenSize(e) * (1 / engine::UiCanvas::MIN_SCALE);
 }
 
-// The popup grows with the UI scale as far as its panel stays on the screen.
-void AddCanvas(GameObject& root, Vec2 panel) {
-    root.AddComponent<engine::UiCanvas>()->room = panel;
+// The popup grows with the UI scale as far as its panel stays on the screen, at whatever size
+// the panel is given after it is built.
+void AddCanvas(GameObject& root, engine::SpriteRenderer* panel) {
+    root.AddComponent<engine::UiCanvas>()->roomPanel = panel;
 }
 
 // Dims the screen and swallows clicks that miss the popup's buttons.
@@ -124,10 +125,8 @@ GameObject* BuildPopup(Engine& e, const std::string& name, bool twoButtons) {
     Transform& t = root->transform();
     PopupOneButton* popup =
         twoButtons ? root->AddComponent<PopupTwoButtons>() : root->AddComponent<PopupOneButton>();
-    constexpr Vec2 kPanelSize{880, 400};
-    AddCanvas(*root, kPanelSize);
     AddShade(e, t);
-    AddPanel(e, "panel", {}, kPanelSize, kPanel, t, 1);
+    AddCanvas(*root, AddPanel(e, "panel", {}, {880, 400}, kPanel, t, 1));
     popup->mainText = AddText(e, "mainText", "", {0, 50, 0}, 28, t, kPopupText, 800);
     if (twoButtons) {
         auto* two = static_cast<PopupTwoButtons*>(popup);
@@ -150,10 +149,8 @@ GameObject* BuildVictoryScreen(Engine& e) {
     Transform& t = root->transform();
     auto* popup = root->AddComponent<PopupOneButton>();
     auto* victory = root->AddComponent<VictoryScreen>();
-    constexpr Vec2 kPanelSize{900, 620};
-    AddCanvas(*root, kPanelSize);
     AddPanel(e, "shade", {}, ShadeSize(e), kShade, t, 0);
-    AddPanel(e, "panel", {}, kPanelSize, kPanel, t, 1);
+    AddCanvas(*root, AddPanel(e, "panel", {}, {900, 620}, kPanel, t, 1));
 
     victory->titleText = AddText(e, "titleText", "", {0, 250, 0}, 56, t);
     auto* sprite =

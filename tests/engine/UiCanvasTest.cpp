@@ -76,4 +76,18 @@ TEST_F(UiCanvasTest, TheScaleFollowsAChangeOnTheNextFrame) {
     EXPECT_FLOAT_EQ(engine::UiCanvas::ScaleOf(button->transform()), 1.5f);
 }
 
+TEST_F(UiCanvasTest, ARoomPanelResizedAfterItIsBuiltStillFitsTheScreen) {
+    engine.uiScale = 2;
+    engine::GameObject* canvas = engine.CreateObject("popup");
+    auto* panel =
+        engine.CreateObject("panel", &canvas->transform())->AddComponent<engine::SpriteRenderer>();
+    panel->size = {400, 300};
+    canvas->AddComponent<engine::UiCanvas>()->roomPanel = panel;
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(canvas->transform().localScale.x, 2);
+    panel->size = {1040, 660};
+    engine.Step(1.0f / 60);
+    EXPECT_FLOAT_EQ(canvas->transform().localScale.x, 0.95f * 720 / 660);
+}
+
 }  // namespace

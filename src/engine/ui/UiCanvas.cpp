@@ -23,7 +23,8 @@ float UiCanvas::ScaleFor(const Engine& e, Vec2 room, float maxScale) {
 }
 
 void UiCanvas::Follow() {
-    const float scale = ScaleFor(gameObject().engine(), room, maxScale);
+    const Vec2 held = roomPanel ? roomPanel->size : room;
+    const float scale = ScaleFor(gameObject().engine(), held, maxScale);
     transform().localScale = {scale, scale, 1};
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -22,6 +24,9 @@ class UiCanvas : public Component {
     // A canvas with room set grows no further than keeps that room on the screen, as a popup
     // must stay whole however large the player asks for.
     Vec2 room = {};
+    // When set, the room is this panel's size as it is now, for content that resizes its panel
+    // after it is built.
+    Ref<SpriteRenderer> roomPanel;
     // Small print in a narrow corner may grow only so far before it meets what lies beside.
     float maxScale = MAX_SCALE;
 
