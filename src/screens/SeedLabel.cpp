@@ -1,5 +1,7 @@
 #include "screens/SeedLabel.h"
 
+#include <algorithm>
+
 #include "engine/ui/UiCanvas.h"
 #include "match/MatchSeed.h"
 #include "support/UiFactory.h"
@@ -13,6 +15,8 @@ constexpr engine::Vec3 kTextAt{12, 48, 0};
 constexpr engine::Vec3 kButtonAt{50, 84, 0};
 constexpr engine::Vec2 kButtonSize{76, 30};
 constexpr float kFontSize = 17;
+// A finger must still hit it when the UI scale shrinks it.
+constexpr float kMinButtonHeight = 26;
 }  // namespace
 
 SeedLabel* SeedLabel::Build(engine::Engine& e) {
@@ -32,6 +36,7 @@ SeedLabel* SeedLabel::Build(engine::Engine& e) {
             mesh->fontSize = kFontSize;
         }
     }
+    label->KeepButtonTall();
     return label;
 }
 
@@ -50,6 +55,7 @@ void SeedLabel::OnDestroy() {
 
 void SeedLabel::Update() {
     engine::Engine& e = gameObject().engine();
+    KeepButtonTall();
     if (e.input.GetKeyDown("C")) Copy();
     if (copiedFor_ <= 0) return;
     copiedFor_ -= e.time.unscaledDeltaTime;
@@ -60,4 +66,14 @@ void SeedLabel::Copy() {
     gameObject().engine().backend().SetClipboardText(std::to_string(MatchSeed::current()));
     copiedFor_ = COPIED_SECONDS;
     if (seedText) seedText->text = SeedLine() + " copied";
+}
+
+void SeedLabel::KeepButtonTall() {
+    if (!seedCopyButton) return;
+    const float scale = engine::UiCanvas::ScaleOf(seedCopyButton->transform());
+    const float height = std::max(kButtonSize.y, kMinButtonHeight / scale);
+    seedCopyButton->size.y = height;
+    if (auto* face = seedCopyButton->gameObject().GetComponent<engine::SpriteRenderer>()) {
+        face->size.y = height;
+    }
 }

@@ -29,6 +29,8 @@ class SeedLabel : public engine::Component {
 
   private:
     std::string SeedLine() const;
+    // Never shorter than a finger needs, whatever the UI scale.
+    void KeepButtonTall();
 
     // Shows "copied" for this much longer, in real time: a popup may have stopped the game's.
     float copiedFor_ = 0;
