@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "progress/PlaySettings.h"
+#include "screens/MenuCanvas.h"
 #include "screens/MenuLayout.h"
 #include "support/Later.h"
 
@@ -186,12 +187,13 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
         text->gameObject().GetComponent<engine::TextMesh>()->fontSize = 19;
     }
     label("uiScaleText", "Text and button size", -250, 24);
-    note("uiScaleNote", "The match screen's text, buttons and popups: 75% to 200%.", -285);
+    note("uiScaleNote", "Text, buttons and popups on every screen: 75% to 200%.", -285);
     if (auto* face =
             page->threatOverlayToggle->gameObject().GetComponent<engine::SpriteRenderer>()) {
         page->boxOffColor_ = face->color;
     }
     page->backButton = MenuLayout::Button(e, "playSettingsBackButton", "Back", {-520, -300, 0},
                                           {160, 54}, root, Depth::Screen);
+    MenuCanvas::FitScreen(e, *root, page->backButton->transform(), {600, 590});
     return page;
 }

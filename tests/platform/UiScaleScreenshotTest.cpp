@@ -3,8 +3,11 @@
 #include <vector>
 
 #include "MatchWindowFixture.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiItem.h"
 #include "match/Game.h"
+#include "match/LevelObject.h"
+#include "match/Levels.h"
 #include "progress/PlaySettings.h"
 #include "support/PopupOneButton.h"
 
@@ -109,7 +112,6 @@ class UiScaleScreenshotTest : public MatchWindowFixture {
         return lines;
     }
 
-  private:
     int percent_ = 100;
 };
 
@@ -218,6 +220,140 @@ TEST_F(UiScaleScreenshotTest, APopupStaysWholeWithItsButtonsInside) {
         // %.
         const float grown = std::min(scale(), 0.95f * 1280 / 880);
         EXPECT_NEAR(panel.right - panel.left, 880 * grown * width / 1280.0f, 4);
+    }
+}
+
+// The menu screens at the smallest and largest steps: each grows as far as it fits, its
+// controls on the screen and apart, their labels inside and readable.
+class MenuUiScaleTest : public UiScaleScreenshotTest {
+  public:
+    struct Page {
+        const char* name;
+        std::vector<const char*> doors;
+        // The screen's root; none for the main menu itself, which lies under them all.
+        const char* root;
+        // A control of the page's body, its designed height, and the least it grows at 200 %.
+        const char* control;
+        float height;
+        float grownAtLeast;
+        // Every tutorial level done first, so that every level and practice control shows.
+        bool tutorialDone = false;
+    };
+
+  protected:
+    void OpenScaled(const Page& page, int percent) {
+        PlaySettings::SetUiScalePercent(percent);
+        percent_ = percent;
+        if (page.tutorialDone) {
+            Levels::Init();
+            for (int n = 1; n <= 13; ++n)
+                Levels::LevelCompleted(n);
+        }
+        engine.LoadScene("mainmenu");
+        Frames(90);
+        for (const char* door : page.doors) {
+            engine.Find(door)->GetComponent<engine::Button>()->OnPointerClick();
+            Frames(30);
+        }
+        // A done level's tick sits across its button's corner by design; it is not the label.
+        for (LevelObject* level : engine.FindObjectsOfType<LevelObject>())
+            if (level->checkMark) level->checkMark->gameObject().SetActive(false);
+        Frames(1);
+        Capture();
+        Keep(std::string(page.name) + "-" + std::to_string(percent) + ".png");
+    }
+
+    // The controls a player sees on the page: a sub-screen's own, or the menu's below them.
+    std::vector<engine::UiItem*> Controls(const Page& page) {
+        std::vector<engine::UiItem*> found;
+        if (page.root) {
+            engine::GameObject* root = engine.Find(page.root);
+            EXPECT_NE(root, nullptr) << page.root;
+            if (!root) return found;
+            for (engine::UiItem* item : root->GetComponentsInChildren<engine::UiItem>())
+                if (&item->gameObject() != root) found.push_back(item);  // not its backdrop
+            return found;
+        }
+        for (engine::UiItem* item : engine.FindObjectsOfType<engine::UiItem>())
+            if (item->gameObject().activeInHierarchy() && item->size.x < 1280)
+                found.push_back(item);
+        return found;
+    }
+};
+
+const MenuUiScaleTest::Page kPages[] = {
+    {"main", {}, nullptr, "playButton", 64, 1.1f},
+    {"practice", {"challengeButton"}, "challengeObject", "backButton", 54, 1.3f},
+    {"practice-all", {"challengeButton"}, "challengeObject", "goButton", 58, 1.0f, true},
+    {"endless", {"bonusButton"}, "bonusObject", "lightEndlessButton", 58, 1.15f},
+    {"options", {"optionsButton"}, "settingsObject", "resetButton", 54, 1.0f},
+    {"play",
+     {"optionsButton", "playSettingsButton"},
+     "playSettingsObject",
+     "uiScaleButton",
+     44,
+     1.15f},
+    {"records", {"leaderboardButton"}, "leaderboardObject", "backButton", 54, 1.3f},
+};
+
+TEST_F(MenuUiScaleTest, EveryMenuKeepsItsControlsOnTheScreenApartAndReadable) {
+    for (const Page& page : kPages) {
+        for (int percent : kPercents) {
+            SCOPED_TRACE(::testing::Message() << page.name << " at " << percent << " %");
+            OpenScaled(page, percent);
+            const std::vector<engine::UiItem*> controls = Controls(page);
+            ASSERT_FALSE(controls.empty());
+            std::vector<std::pair<std::string, Box>> boxes;
+            for (engine::UiItem* item : controls)
+                boxes.push_back({item->gameObject().name, BoxOf(item->transform(), item->size)});
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const auto& [name, box] = boxes[i];
+                SCOPED_TRACE(name);
+                EXPECT_TRUE(box.Inside(Screen())) << box;
+                for (size_t j = i + 1; j < boxes.size(); ++j)
+                    EXPECT_FALSE(box.Overlaps(boxes[j].second)) << box << " and " << boxes[j].first;
+            }
+
+            for (engine::UiItem* item : controls) {
+                auto* button = item->gameObject().GetComponent<engine::Button>();
+                engine::TextMesh* caption = button ? button->label() : nullptr;
+                if (!caption || caption->text.empty()) continue;
+                SCOPED_TRACE(item->gameObject().name);
+                const Box face = BoxOf(item->transform(), item->size);
+                const Box inside{face.left + 1, face.top + 1, face.right - 1, face.bottom - 1};
+                const Ink label = InkIn(inside, At(inside.left + 1, inside.top + 1));
+                ASSERT_TRUE(label.any);
+                EXPECT_TRUE(label.box.Inside(
+                    {inside.left + 2, inside.top + 2, inside.right - 2, inside.bottom - 2}))
+                    << label.box << " in " << inside;
+                EXPECT_GE(label.contrast, 4.5);
+            }
+
+            // Smaller at the smallest step; at the largest, as large as the page has room for.
+            const auto named = std::find_if(controls.begin(), controls.end(), [&](auto* item) {
+                return item->gameObject().name == page.control;
+            });
+            ASSERT_NE(named, controls.end()) << page.control;
+            const Box control = BoxOf((*named)->transform(), (*named)->size);
+            const float pixels = page.height * static_cast<float>(height) / 720;
+            const float tall = static_cast<float>(control.bottom - control.top);
+            if (percent < 100) {
+                EXPECT_NEAR(tall, pixels * scale(), 2);
+            } else {
+                EXPECT_GE(tall, pixels * page.grownAtLeast - 1);
+            }
+        }
+    }
+}
+
+// The seed's Copy button stays large enough for a finger at the smallest step.
+TEST_F(UiScaleScreenshotTest, TheCopyButtonStaysTallEnoughForAFinger) {
+    for (int percent : {75, 100, 200}) {
+        SCOPED_TRACE(::testing::Message() << percent << " %");
+        StartScaled(kLongestTip, percent);
+        const Box copy = ItemBox("seedCopyButton");
+        EXPECT_GE(copy.bottom - copy.top, 26 * height / 720 - 1) << copy;
+        EXPECT_FALSE(copy.Overlaps(BoardBox())) << copy;
     }
 }
 
