@@ -30,11 +30,12 @@ engine::Transform* MenuCanvas::Gather(engine::Engine& e, const std::string& name
 }
 
 engine::Transform* MenuCanvas::GatherRest(engine::Engine& e, const std::string& name,
-                                          engine::Transform& parent, engine::Vec2 room) {
+                                          engine::Transform& parent, engine::Vec2 room,
+                                          engine::Vec3 anchor, float maxScale) {
     std::vector<engine::Transform*> rest;
     for (engine::Transform* child : parent.children())
         if (!child->gameObject().GetComponent<engine::UiCanvas>()) rest.push_back(child);
-    return Canvas(e, name, &parent, {}, rest, room, engine::UiCanvas::MAX_SCALE);
+    return Canvas(e, name, &parent, anchor, rest, room, maxScale);
 }
 
 void MenuCanvas::FitScreen(engine::Engine& e, engine::Transform& screen, engine::Transform& back,

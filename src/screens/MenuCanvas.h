@@ -24,7 +24,9 @@ class MenuCanvas {
                                      std::initializer_list<engine::Transform*> pieces);
     // The same for every child of `parent` that no canvas holds yet: a screen's body.
     static engine::Transform* GatherRest(engine::Engine& e, const std::string& name,
-                                         engine::Transform& parent, engine::Vec2 room);
+                                         engine::Transform& parent, engine::Vec2 room,
+                                         engine::Vec3 anchor = {},
+                                         float maxScale = engine::UiCanvas::MAX_SCALE);
 
     // A sub-screen's title keeps to the top edge and its Back button to the bottom left
     // corner; its body, spanning `body` about the centre, grows as far as it stays on the

@@ -25,6 +25,8 @@ constexpr float kLeft = -300;
 constexpr float kBoxSide = 36;
 constexpr engine::Vec2 kSpeedButtonSize{64, 44};
 constexpr float kLabelX = kLeft + 78;
+// As large as the page grows before its first line meets the title.
+constexpr float kBodyScale = 1.1f;
 
 void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
             void (ScreenPlaySettings::*handler)(bool)) {
@@ -194,6 +196,13 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
     }
     page->backButton = MenuLayout::Button(e, "playSettingsBackButton", "Back", {-520, -300, 0},
                                           {160, 54}, root, Depth::Screen);
-    MenuCanvas::FitScreen(e, *root, page->backButton->transform(), {600, 590});
+    // The page grows about its UI scale button, so a player who presses it again to go on to
+    // the next step finds it still under the pointer. So far the page keeps clear of the title.
+    MenuCanvas::Gather(e, "backCorner", root, MenuCanvas::BOTTOM_LEFT, {}, MenuCanvas::CORNER_SCALE,
+                       {&page->backButton->transform()});
+    MenuCanvas::Gather(e, "titleEdge", root, MenuCanvas::TOP, {}, 1,
+                       {root->Find("playSettingsObjectTitle")});
+    MenuCanvas::GatherRest(e, "body", *root, {}, page->uiScaleButton->transform().localPosition,
+                           kBodyScale);
     return page;
 }

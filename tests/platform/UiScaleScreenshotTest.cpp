@@ -292,7 +292,7 @@ const MenuUiScaleTest::Page kPages[] = {
      "playSettingsObject",
      "uiScaleButton",
      44,
-     1.15f},
+     1.08f},
     {"records", {"leaderboardButton"}, "leaderboardObject", "backButton", 54, 1.3f},
 };
 

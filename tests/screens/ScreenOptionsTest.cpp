@@ -583,4 +583,26 @@ TEST_F(ScreenOptionsTest, TheUiScaleButtonCyclesStoresAndTakesEffectAtOnceAndOnT
     EXPECT_FLOAT_EQ(engine.uiScale, 1.25f) << "read from the store as the scene is built";
 }
 
+// A player steps through the sizes by pressing the button again where it was: the page grows
+// and shrinks about it, so every step's press lands on it.
+TEST_F(ScreenOptionsTest, TheUiScaleButtonStaysUnderThePointerAsThePageResizes) {
+    OpenMenu();
+    Click(*OpenOptions().playSettingsButton);
+    ScreenPlaySettings& page = *options().playSettings;
+    const engine::Vec3 pressedAt = page.uiScaleButton->transform().position();
+    const float designedHeight = page.uiScaleButton->size.y;
+    float tallest = 0;
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        ClickAt(pressedAt);
+        Frames(1);
+        const engine::Transform& button = page.uiScaleButton->transform();
+        EXPECT_NEAR(button.position().x, pressedAt.x, 0.01f);
+        EXPECT_NEAR(button.position().y, pressedAt.y, 0.01f);
+        tallest = std::max(tallest, designedHeight * button.lossyScale().y);
+    }
+    EXPECT_EQ(PlaySettings::UiScalePercent(), 75) << "every press reached the button";
+    EXPECT_GT(tallest, designedHeight * 1.05f) << "the page grew with the larger steps";
+}
+
 }  // namespace
