@@ -58,6 +58,10 @@ void MatchPanel::Build(engine::Engine& e, Game& game) {
 
     game.scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {0, -60, 0}, 34, top);
     game.turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {0, -105, 0}, 34, top);
+    // A text takes the highest layer drawn beside it, here the help button's arrow, which
+    // would lift the counters over the help page.
+    for (engine::TextMesh* counter : {game.scoreTextMesh.get(), game.turnsTextMesh.get()})
+        counter->sortingLayer = "Default";
     if (scale <= 1) {
         game.helpButton =
             UiFactory::Button(e, "helpButton", "Help", {0, -175, 0}, kButtonSize, top);

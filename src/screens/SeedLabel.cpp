@@ -27,6 +27,8 @@ SeedLabel* SeedLabel::Build(engine::Engine& e) {
     engine::Transform* corner = &object->transform();
     label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize, corner);
     label->seedText->alignment = engine::TextAlignment::Left;
+    // Not the layer of the button beside it, which would draw the line over the help page.
+    label->seedText->sortingLayer = "Default";
     label->seedCopyButton =
         UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize, corner);
     // Out of the keyboard's round of the panel's buttons: the key C copies for the keyboard.
