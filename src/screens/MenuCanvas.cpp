@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/render/TextMesh.h"
 
 namespace {
 
@@ -12,8 +13,13 @@ engine::Transform* Canvas(engine::Engine& e, const std::string& name, engine::Tr
     engine::GameObject* object = e.CreateObject(name, parent);
     object->transform().localPosition = anchor;
     // Moved while the canvas is still at the designed size, so they keep their places at it.
-    for (engine::Transform* piece : pieces)
-        if (piece) piece->SetParent(&object->transform());
+    for (engine::Transform* piece : pieces) {
+        if (!piece) continue;
+        // A loose text takes the layer of what is drawn beside it: it keeps the one it had.
+        auto* text = piece->gameObject().GetComponent<engine::TextMesh>();
+        if (text && text->sortingLayer.empty() && !piece->parent()) text->sortingLayer = "Default";
+        piece->SetParent(&object->transform());
+    }
     auto* canvas = object->AddComponent<engine::UiCanvas>();
     canvas->room = room;
     canvas->maxScale = maxScale;
@@ -25,7 +31,7 @@ engine::Transform* Canvas(engine::Engine& e, const std::string& name, engine::Tr
 engine::Transform* MenuCanvas::Gather(engine::Engine& e, const std::string& name,
                                       engine::Transform* parent, engine::Vec3 anchor,
                                       engine::Vec2 room, float maxScale,
-                                      std::initializer_list<engine::Transform*> pieces) {
+                                      const std::vector<engine::Transform*>& pieces) {
     return Canvas(e, name, parent, anchor, std::vector<engine::Transform*>(pieces), room, maxScale);
 }
 

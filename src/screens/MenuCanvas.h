@@ -1,7 +1,7 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Math.h"
@@ -21,7 +21,7 @@ class MenuCanvas {
     static engine::Transform* Gather(engine::Engine& e, const std::string& name,
                                      engine::Transform* parent, engine::Vec3 anchor,
                                      engine::Vec2 room, float maxScale,
-                                     std::initializer_list<engine::Transform*> pieces);
+                                     const std::vector<engine::Transform*>& pieces);
     // The same for every child of `parent` that no canvas holds yet: a screen's body.
     static engine::Transform* GatherRest(engine::Engine& e, const std::string& name,
                                          engine::Transform& parent, engine::Vec2 room,

@@ -11,6 +11,7 @@
 #include "screens/HelpContent.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
+#include "screens/MenuCanvas.h"
 #include "screens/VictoryScreen.h"
 #include "support/ColorContrast.h"
 #include "support/ContrastOutline.h"
@@ -196,8 +197,8 @@ GameObject* BuildVictoryScreen(Engine& e) {
     return root;
 }
 
-void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color textColor,
-            Transform& overlay) {
+Transform& AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color textColor,
+                  Transform& overlay) {
     GameObject* object = Child(e, ActorTypeName(entry.type) + "Tip", position, overlay);
     auto* tip = object->AddComponent<HelpScreenTip>();
     tip->type = entry.type;
@@ -221,6 +222,7 @@ void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color tex
     tip->questionMark =
         &AddText(e, "questionMark", "?", {}, 56, object->transform(), textColor, 0, 150)
              ->gameObject();
+    return object->transform();
 }
 
 // The page keeps clicks from the match's buttons beneath it. Its foot is a dark bar with the
@@ -253,12 +255,16 @@ GameObject* BuildOverlay(Engine& e, const std::string& name, bool darkWorld, Tra
              HELP_LAYER);
     const std::vector<HelpContent::Entry>& entries = HelpContent::ForWorld(darkWorld);
     constexpr int ROWS = 6;
+    std::vector<Transform*> tips;
     for (size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i) / ROWS;
         const int row = static_cast<int>(i) % ROWS;
         const Vec3 position{column == 0 ? -580.0f : 60.0f, 250.0f - 100.0f * row, 0};
-        AddTip(e, entries[i], position, textColor, t);
+        tips.push_back(&AddTip(e, entries[i], position, textColor, t));
     }
+    // The page fills the screen at its designed size: it follows the smaller steps only. The
+    // foot keeps its size, for the finger that closes the page.
+    MenuCanvas::Gather(e, "tipsCanvas", &t, {}, ScreenSize(e), engine::UiCanvas::MAX_SCALE, tips);
     AddCloseBar(e, t);
     return overlay;
 }

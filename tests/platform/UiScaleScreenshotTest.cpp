@@ -9,6 +9,8 @@
 #include "match/LevelObject.h"
 #include "match/Levels.h"
 #include "progress/PlaySettings.h"
+#include "screens/HelpPage.h"
+#include "screens/HelpScreenTip.h"
 #include "support/PopupOneButton.h"
 
 namespace {
@@ -354,6 +356,46 @@ TEST_F(UiScaleScreenshotTest, TheCopyButtonStaysTallEnoughForAFinger) {
         const Box copy = ItemBox("seedCopyButton");
         EXPECT_GE(copy.bottom - copy.top, 26 * height / 720 - 1) << copy;
         EXPECT_FALSE(copy.Overlaps(BoardBox())) << copy;
+    }
+}
+
+// The help page fills the screen at its designed size: it follows the smaller step, and at the
+// larger ones keeps to it, every picture on the screen above the foot with its close button.
+TEST_F(UiScaleScreenshotTest, TheHelpPageStaysOnTheScreenAboveItsFoot) {
+    for (int percent : kPercents) {
+        SCOPED_TRACE(::testing::Message() << percent << " %");
+        StartScaled(kLongestTip, percent);
+        engine.FindObjectsOfType<Game>().front()->helpButton->OnPointerClick();
+        Frames(3);
+        Capture();
+        Keep("help-" + std::to_string(percent) + ".png");
+
+        HelpPage* page = HelpPage::Instance();
+        ASSERT_NE(page, nullptr);
+        engine::GameObject* overlay = page->currentHelpObject();
+        ASSERT_TRUE(overlay && overlay->activeInHierarchy());
+        const engine::Transform* barObject = overlay->transform().Find("closeBar");
+        ASSERT_NE(barObject, nullptr);
+        const Box bar =
+            BoxOf(*barObject, barObject->gameObject().GetComponent<engine::SpriteRenderer>()->size);
+        const float grown = std::min(scale(), 1.0f);
+        int pictures = 0;
+        for (HelpScreenTip* tip : overlay->GetComponentsInChildren<HelpScreenTip>()) {
+            SCOPED_TRACE(tip->gameObject().name);
+            const Box picture = BoxOf(tip->sRenderer->transform(), tip->sRenderer->size);
+            EXPECT_TRUE(picture.Inside(Screen())) << picture;
+            EXPECT_LT(picture.bottom, bar.top) << picture << " bar " << bar;
+            EXPECT_NEAR(picture.right - picture.left, 72 * grown * width / 1280.0f, 2);
+            ++pictures;
+        }
+        EXPECT_GT(pictures, 0);
+
+        const Box close = ItemBox(HelpPage::CLOSE_BUTTON);
+        EXPECT_TRUE(close.Inside(bar)) << close << " in " << bar;
+        const Box inside{close.left + 1, close.top + 1, close.right - 1, close.bottom - 1};
+        const Ink label = InkIn(inside, At(inside.left + 1, inside.top + 1));
+        ASSERT_TRUE(label.any);
+        EXPECT_GE(label.contrast, 4.5);
     }
 }
 
