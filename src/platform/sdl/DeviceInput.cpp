@@ -1,5 +1,6 @@
 #include "platform/sdl/DeviceInput.h"
 
+#include <SDL_timer.h>
 #include <SDL_touch.h>
 
 #include "engine/Input.h"
@@ -131,17 +132,24 @@ void DeviceInput::Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed) {
 
 void DeviceInput::Finger(const SDL_TouchFingerEvent& f, engine::InputFeed& feed) {
     // One finger is the pointer; others are ignored until it lifts.
-    if (fingerDown_ && f.fingerId != primaryFinger_) return;
-    if (!fingerDown_ && f.type != SDL_FINGERDOWN) return;
+    const bool landing = f.type == SDL_FINGERDOWN && !touch_.fingerDown();
+    if (!landing && !touch_.Tracks(f.fingerId)) return;
     Pointer(f.x * geometry_.windowWidth, f.y * geometry_.windowHeight, feed);
-    if (f.type == SDL_FINGERDOWN) {
-        fingerDown_ = true;
-        primaryFinger_ = f.fingerId;
-        feed.SetButton(0, true);
+    const engine::Vec2 at = feed.pointer();
+    const double now = Now();
+    if (landing) {
+        touch_.Down(f.fingerId, at, now);
+    } else if (f.type == SDL_FINGERMOTION) {
+        touch_.Move(f.fingerId, at, now);
     } else if (f.type == SDL_FINGERUP) {
-        fingerDown_ = false;
-        feed.SetButton(0, false);
+        touch_.Up(f.fingerId, at, now);
     }
+    ApplyTouch(feed);
+}
+
+void DeviceInput::ApplyTouch(engine::InputFeed& feed) {
+    for (const engine::TouchPress::Change& change : touch_.TakeChanges())
+        feed.SetButton(change.button, change.down);
 }
 
 void DeviceInput::AddController(int deviceIndex) {
@@ -216,7 +224,13 @@ void DeviceInput::Refresh(engine::InputFeed& feed) {
         feed.SetAxis(axis, static_cast<float>(AxisNow(axis)));
 }
 
+double DeviceInput::Now() const {
+    return clock_ ? clock_() : SDL_GetTicks64() / 1000.0;
+}
+
 void DeviceInput::EndPoll(engine::InputFeed& feed) {
+    touch_.Tick(Now());
+    ApplyTouch(feed);
     for (const auto& [axis, direction] : axisTaps_) {
         if (AxisNow(axis) == 0) feed.SetAxis(axis, static_cast<float>(direction));
     }
@@ -231,8 +245,8 @@ void DeviceInput::ReleaseAll(engine::InputFeed& feed) {
         pad.held.clear();
         pad.sticks.clear();
     }
-    if (fingerDown_) feed.SetButton(0, false);
-    fingerDown_ = false;
+    touch_.Cancel();
+    touch_.TakeChanges();
     feed.SetButton(0, false);
     feed.SetButton(1, false);
     Refresh(feed);

@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/input/InputBindings.h"
 #include "engine/input/InputCapture.h"
 #include "engine/input/LastDevice.h"
+#include "engine/input/TouchPress.h"
 #include "engine/render/Viewport.h"
 #include "platform/sdl/InputMapping.h"
 
@@ -46,11 +48,13 @@ class DeviceInput {
     void SetCapture(engine::InputCapture& capture) { capture_ = &capture; }
     // Told which device each real press came from.
     void SetLastDevice(engine::LastDevice& lastDevice) { lastDevice_ = &lastDevice; }
+    // Seconds on any steady clock; a touch's long press is timed by it.
+    void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
     // Call before the frame's events.
     void BeginPoll(engine::InputFeed& feed);
     void Handle(const SDL_Event& event, engine::InputFeed& feed);
     // Call after the frame's events: a direction pressed and released again within one frame
-    // still pushes its axis for that frame.
+    // still pushes its axis for that frame, and a finger held still becomes a long press.
     void EndPoll(engine::InputFeed& feed);
     // Lets go of everything held, as when the window loses focus.
     void ReleaseAll(engine::InputFeed& feed);
@@ -68,6 +72,8 @@ class DeviceInput {
     void Pointer(float windowX, float windowY, engine::InputFeed& feed);
     void Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed);
     void Finger(const SDL_TouchFingerEvent& finger, engine::InputFeed& feed);
+    void ApplyTouch(engine::InputFeed& feed);
+    double Now() const;
     void AddController(int deviceIndex);
     void RemoveController(SDL_JoystickID id, engine::InputFeed& feed);
     // Recomputes the merged virtual buttons and axes from what is held.
@@ -91,8 +97,8 @@ class DeviceInput {
     std::set<SDL_Keycode> keysPressedNow_;
     std::set<std::pair<SDL_JoystickID, SDL_GameControllerButton>> padPressedNow_;
     std::map<std::string, int> axisTaps_;
-    bool fingerDown_ = false;
-    SDL_FingerID primaryFinger_ = 0;
+    engine::TouchPress touch_;
+    std::function<double()> clock_;
 };
 
 }  // namespace platform
