@@ -55,7 +55,9 @@ void Board::Update() {
         }
     }
     if (input.GetMouseButtonUp(1)) RightClick();
-    if (input.GetMouseButton(0)) RightClickHold();
+    // Either button held over a piece shows what it threatens: the secondary is a touch
+    // screen's long press, which must not also click.
+    if (input.GetMouseButton(0) || input.GetMouseButton(1)) RightClickHold();
     if (attackState && !attackPoints.empty() && icons.empty() && ::Contains(attackPoints, point)) {
         iconPoint = point;
         ShowAttackIcons(attacker(), point);

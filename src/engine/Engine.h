@@ -62,6 +62,8 @@ class Engine {
     TweenManager tweens;
     UiInput ui;
     Screen screen;
+    // The size of text, buttons and popups under a UiCanvas, 1 as designed (UiCanvas.h).
+    float uiScale = 1;
 
     Prefs& prefs() { return *prefs_; }
     void SetPrefs(std::unique_ptr<Prefs> prefs);

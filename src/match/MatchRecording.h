@@ -11,7 +11,9 @@
 // started from (MatchOpening), then its inputs frame by frame with a hash after every turn
 // (each player action and each enemy phase), and how it ended.
 struct MatchRecording {
-    static constexpr int FORMAT_VERSION = 1;
+    // 2: a restart is the virtual button "Restart", not the key R; an older recording's
+    // restarts would not play back, so it is refused with its version named.
+    static constexpr int FORMAT_VERSION = 2;
 
     struct Ending {
         // The last frame of the match, counted from its first.

@@ -18,6 +18,14 @@ bool ValidSpeed(int speed) {
     return speed == 1 || speed == 2 || speed == 4;
 }
 
+constexpr int kScaleStep = 25;
+constexpr int kMinScale = 75;
+constexpr int kMaxScale = 200;
+
+bool ValidScale(int percent) {
+    return percent >= kMinScale && percent <= kMaxScale && percent % kScaleStep == 0;
+}
+
 }  // namespace
 
 bool ThreatOverlay() {
@@ -51,6 +59,18 @@ bool ReducedMotion() {
 }
 void SetReducedMotion(bool on) {
     SaveManager::SetInt(REDUCED_MOTION_KEY, on ? 1 : 0);
+}
+
+int UiScalePercent() {
+    if (!SaveManager::HasKey(UI_SCALE_KEY)) return 100;
+    const int stored = SaveManager::GetInt(UI_SCALE_KEY);
+    return ValidScale(stored) ? stored : 100;
+}
+void SetUiScalePercent(int percent) {
+    SaveManager::SetInt(UI_SCALE_KEY, ValidScale(percent) ? percent : 100);
+}
+int NextUiScalePercent(int percent) {
+    return percent >= kMaxScale || !ValidScale(percent) ? kMinScale : percent + kScaleStep;
 }
 
 }  // namespace PlaySettings

@@ -8,6 +8,7 @@ inline constexpr const char* THREAT_OVERLAY_KEY = "threatOverlay";
 inline constexpr const char* ENEMY_SPEED_KEY = "enemyPhaseSpeed";
 inline constexpr const char* COLOR_BLIND_KEY = "colorBlindPalette";
 inline constexpr const char* REDUCED_MOTION_KEY = "reducedMotion";
+inline constexpr const char* UI_SCALE_KEY = "uiScale";
 
 // Every enemy's threatened cells drawn through the player's turn (on by default).
 bool ThreatOverlay();
@@ -26,5 +27,12 @@ void SetColorBlindPalette(bool on);
 // No shakes; a short fade in place of the death flight.
 bool ReducedMotion();
 void SetReducedMotion(bool on);
+
+// The size of text, buttons and popups in percent: 75 to 200 in steps of 25, 100 by default.
+// The board and the window's resolution keep their own sizes.
+int UiScalePercent();
+void SetUiScalePercent(int percent);
+// The next step after `percent`, round from 200 to 75.
+int NextUiScalePercent(int percent);
 
 }  // namespace PlaySettings

@@ -4,6 +4,7 @@
 #include "match/GenerationValues.h"
 #include "match/LevelObject.h"
 #include "match/MatchReplays.h"
+#include "progress/PlaySettings.h"
 #include "screens/Loader.h"
 #include "screens/MainMenuScene.h"
 #include "screens/MatchScene.h"
@@ -15,6 +16,13 @@
 #include "support/SpriteCatalog.h"
 #include "units/Arrow.h"
 #include "units/UnitFactory.h"
+
+namespace {
+// Read as each scene is built, so a layout that depends on it is made for the stored size.
+void ApplyUiScale(engine::Engine& e) {
+    e.uiScale = static_cast<float>(PlaySettings::UiScalePercent()) / 100;
+}
+}  // namespace
 
 void GameContent::Register(engine::Engine& e, const std::filesystem::path& assetDir) {
     // A new engine is a new game: what an earlier one used up in this process must not
@@ -31,10 +39,14 @@ void GameContent::Register(engine::Engine& e, const std::filesystem::path& asset
     e.RegisterScene("game", [](engine::Engine& engine) {
         // First, before anything of the scene draws a random number or reads the store.
         MatchReplays::SceneStarting(engine);
+        ApplyUiScale(engine);
         MatchScene::Build(engine);
         SeedLabel::Build(engine);
     });
-    e.RegisterScene("mainmenu", MainMenuScene::Build);
+    e.RegisterScene("mainmenu", [](engine::Engine& engine) {
+        ApplyUiScale(engine);
+        MainMenuScene::Build(engine);
+    });
     e.RegisterScene(Loader::SCENE_NAME, Loader::BuildScene);
     ErrorHandler::Instance();
 }

@@ -10,6 +10,7 @@
 #include "screens/HeroObject.h"
 #include "screens/Leaderboard.h"
 #include "screens/MainMenu.h"
+#include "screens/MenuCanvas.h"
 #include "screens/MenuLayout.h"
 #include "screens/ScreenBonus.h"
 #include "screens/ScreenChallenge.h"
@@ -108,6 +109,8 @@ void Credits(engine::Engine& e, MainMenu& menu) {
         menu.creditsText.emplace_back(text);
         y -= title ? 70 : 48;
     }
+    MenuCanvas::Gather(e, "creditsCanvas", nullptr, {}, bg->size, engine::UiCanvas::MAX_SCALE,
+                       {&bg->transform()});
 }
 
 // While a match loads, nothing else takes a click.
@@ -183,6 +186,7 @@ ScreenChallenge* PracticeScreen(engine::Engine& e) {
         e, "darkPlacementButton", "Dark World", {480, -85, 0}, {220, 54}, pm, Depth::Screen);
 
     challenge->loadingScreen = ScreenText(e, "loadingScreen", "Loading...", {0, 0, 0}, 40, root);
+    MenuCanvas::FitScreen(e, *root, challenge->backButton->transform(), {1180, 520});
     return challenge;
 }
 
@@ -235,6 +239,7 @@ ScreenBonus* EndlessScreen(engine::Engine& e) {
     }
     bonus->statsText = MenuLayout::Text(e, "statsText", "", {330, 40, 0}, 26, root, Depth::Screen);
     bonus->loadingScreen = ScreenText(e, "loadingScreen", "Loading...", {0, -260, 0}, 40, root);
+    MenuCanvas::FitScreen(e, *root, bonus->backButton->transform(), {1060, 560});
     return bonus;
 }
 
@@ -247,6 +252,7 @@ Leaderboard* RecordsScreen(engine::Engine& e) {
                                              root, Depth::Screen);
     records->recordsText =
         MenuLayout::Text(e, "recordsText", "", {0, 20, 0}, 28, root, Depth::Screen);
+    MenuCanvas::FitScreen(e, *root, records->backButton->transform(), {900, 480});
     return records;
 }
 
@@ -307,7 +313,19 @@ void MainMenuScene::Build(engine::Engine& e) {
     versionNum->versionNumText =
         MenuLayout::Text(e, "versionNumText", "", {600, -345, 0}, 18, nullptr, Depth::Menu);
 
-    CurrentUpdate::Create(e, {0, -205, 0}, nullptr);
+    engine::GameObject* news = CurrentUpdate::Create(e, {0, -205, 0}, nullptr);
+    // The news panel stands close above the bottom left corner's buttons: they keep their size.
+    MenuCanvas::Gather(
+        e, "menuBody", nullptr, {}, {900, 620}, engine::UiCanvas::MAX_SCALE,
+        {menu->logoTransform.get(), &newHere->transform(), &menu->lightWorldRankButton->transform(),
+         &menu->darkWorldRankButton->transform(), &menu->playButton->transform(),
+         &menu->darkWorldPlayButton->transform(), &menu->loadingText->transform(),
+         &menu->darkWorldLoadingText->transform(), &menu->challengeButton->transform(),
+         &menu->bonusButton->transform(), &options->transform(), &menu->settingsButton->transform(),
+         &menu->leaderboardButton->transform(), &news->transform()});
+    MenuCanvas::Gather(e, "quitCorner", nullptr, MenuCanvas::BOTTOM_RIGHT, {},
+                       MenuCanvas::CORNER_SCALE,
+                       {&menu->quitButton->transform(), &versionNum->versionNumText->transform()});
     Credits(e, *menu);
     ScreenChallenge* challenge = PracticeScreen(e);
     menu->challengeObject = &challenge->gameObject();

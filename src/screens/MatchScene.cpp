@@ -5,6 +5,7 @@
 #include "board/Constants.h"
 #include "board/MarkShapes.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiCanvas.h"
 #include "match/EnemyPhaseView.h"
 #include "match/Game.h"
 #include "match/Levels.h"
@@ -12,8 +13,10 @@
 #include "match/ThreatOverlay.h"
 #include "match/TurnBanner.h"
 #include "screens/HelpPage.h"
+#include "screens/MatchPanel.h"
 #include "screens/PanelFocus.h"
 #include "screens/ScreenTemplates.h"
+#include "screens/SeedLabel.h"
 #include "support/ColorSetter.h"
 #include "support/ContrastOutline.h"
 #include "support/Helpers.h"
@@ -38,7 +41,6 @@ std::string RetryHint(const engine::InputBindings& bindings, const engine::LastD
 namespace {
 
 constexpr engine::Vec3 kBoardCentre{-135, 0, 0};
-constexpr float kPanelX = 400;
 constexpr float kBoardSpan = Board::CELL_SIZE * 1.1f * Board::width;
 
 // The keyboard cursor frames its cell, as the pointer's cell is framed.
@@ -82,6 +84,14 @@ engine::GameObject* Divider(engine::Engine& e) {
     return divider;
 }
 
+// The bottom left corner, under the seed, which grows as little as the seed's line does.
+engine::Transform* VersionCorner(engine::Engine& e) {
+    engine::GameObject* corner = e.CreateObject("versionCanvas");
+    corner->transform().localPosition = {-640, -360, 0};
+    corner->AddComponent<engine::UiCanvas>()->maxScale = SeedLabel::MAX_SCALE;
+    return &corner->transform();
+}
+
 }  // namespace
 
 void MatchScene::Build(engine::Engine& e) {
@@ -108,26 +118,14 @@ void MatchScene::Build(engine::Engine& e) {
     engine::GameObject* gameObject = e.CreateObject("Game");
     gameObject->SetActive(false);
     Game* game = gameObject->AddComponent<Game>();
-    game->scoreTextMesh = UiFactory::Text(e, "scoreTextMesh", "Floor: 1", {kPanelX, 300, 0}, 34);
-    game->turnsTextMesh = UiFactory::Text(e, "turnsTextMesh", "Turns: 10", {kPanelX, 255, 0}, 34);
-    game->helpButton = UiFactory::Button(e, "helpButton", "Help", {kPanelX, 185, 0});
-    game->undoButton = UiFactory::Button(e, "undoButton", "Undo", {kPanelX, 120, 0});
-    game->resetButton = UiFactory::Button(e, "resetButton", "Quit", {kPanelX, 55, 0});
-    game->controlsButton =
-        UiFactory::Button(e, "controlsButton", "Controls", {kPanelX - 95, -315, 0}, {170, 48});
-    game->dividerButton =
-        UiFactory::Button(e, "dividerButton", "Divider", {kPanelX + 95, -315, 0}, {170, 48});
-    game->helpPingPong = HelpArrow(e, {kPanelX - 90, 185, 0});
+    MatchPanel::Build(e, *game);
+    // Pointing at the help button's left edge, wherever the UI scale has put it.
+    const float helpHalf =
+        game->helpButton->size.x * game->helpButton->transform().lossyScale().x / 2;
+    game->helpPingPong =
+        HelpArrow(e, game->helpButton->transform().position() - engine::Vec3{helpHalf, 0, 0});
     // After the board, so the board has read the keys of a frame in which they come back.
     e.CreateObject("panelFocus")->AddComponent<PanelFocus>()->firstButton = game->helpButton;
-
-    engine::SpriteRenderer* scroll = UiFactory::Panel(e, "scrollObject", {kPanelX, -150, 0},
-                                                      {400, 180}, {0.2f, 0.16f, 0.1f, 0.9f});
-    game->scrollObject = &scroll->gameObject();
-    game->scrollText = UiFactory::Text(e, "scrollText", "", {0, 0, 0}, 24, &scroll->transform());
-    game->scrollText->wrapWidth = 380;
-    game->scrollText->sortingOrder = scroll->sortingOrder + 1;
-    scroll->gameObject().SetActive(false);
 
     game->goalObject =
         &UiFactory::Text(e, "goalObject", "Kill every enemy with a star to clear the floor.",
@@ -146,7 +144,7 @@ void MatchScene::Build(engine::Engine& e) {
     }
     // Shown by a new ranked match at rank 1 only.
     game->goalObject->SetActive(false);
-    game->versionText = UiFactory::Text(e, "versionText", "", {-590, -340, 0}, 20);
+    game->versionText = UiFactory::Text(e, "versionText", "", {50, 20, 0}, 20, VersionCorner(e));
     game->dividerObject = Divider(e);
     game->androidHud = e.CreateObject("androidHud");
     game->currentHelp = [] { return HelpPage::Instance()->currentHelpObject(); };

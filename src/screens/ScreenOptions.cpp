@@ -11,6 +11,7 @@
 #include "progress/AchievementManager.h"
 #include "progress/SaveManager.h"
 #include "screens/MainMenu.h"
+#include "screens/MenuCanvas.h"
 #include "screens/MenuLayout.h"
 #include "screens/ScreenChallenge.h"
 #include "screens/ScreenPlaySettings.h"
@@ -441,5 +442,13 @@ ScreenOptions* ScreenOptions::Create(engine::Engine& e) {
     engine::TextMesh* loading = text("loadingScreen", "Loading...", {320, -260, 0}, 34);
     loading->gameObject().SetActive(false);
     options->loadingScreen = &loading->gameObject();
+
+    MenuCanvas::Gather(e, "playSettingsCorner", root, MenuCanvas::TOP_RIGHT, {}, 1.3f,
+                       {&options->playSettingsButton->transform()});
+    MenuCanvas::Gather(e, "versionCorner", root, MenuCanvas::BOTTOM_RIGHT, {},
+                       MenuCanvas::CORNER_SCALE, {&options->versionNumber->transform()});
+    // The page is full from edge to edge, its last row just above the Back button: it takes the
+    // smaller steps and keeps its size above.
+    MenuCanvas::FitScreen(e, *root, options->backButton->transform(), {1216, 560}, 1);
     return options;
 }

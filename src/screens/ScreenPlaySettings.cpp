@@ -6,6 +6,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "progress/PlaySettings.h"
+#include "screens/MenuCanvas.h"
 #include "screens/MenuLayout.h"
 #include "screens/ScreenControls.h"
 #include "support/Later.h"
@@ -25,6 +26,8 @@ constexpr float kLeft = -300;
 constexpr float kBoxSide = 36;
 constexpr engine::Vec2 kSpeedButtonSize{64, 44};
 constexpr float kLabelX = kLeft + 78;
+// As large as the page grows before its first line meets the title.
+constexpr float kBodyScale = 1.1f;
 
 void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
             void (ScreenPlaySettings::*handler)(bool)) {
@@ -33,6 +36,10 @@ void Listen(engine::Ref<engine::Toggle>& toggle, ScreenPlaySettings& page,
 
 std::string SpeedLabel(int speed) {
     return std::to_string(speed) + "x";
+}
+
+std::string ScaleLabel(int percent) {
+    return std::to_string(percent) + "%";
 }
 
 }  // namespace
@@ -45,6 +52,10 @@ void ScreenPlaySettings::OnEnable() {
     if (enemyPhaseSpeedButton) {
         enemyPhaseSpeedButton->onClick.AddListener(
             IfAlive(*this, &ScreenPlaySettings::HandleSpeedClicked));
+    }
+    if (uiScaleButton) {
+        uiScaleButton->onClick.AddListener(
+            IfAlive(*this, &ScreenPlaySettings::HandleUiScaleClicked));
     }
     if (backButton) {
         backButton->onClick.AddListener(IfAlive(*this, &ScreenPlaySettings::HandleBackClicked));
@@ -59,7 +70,7 @@ void ScreenPlaySettings::OnDisable() {
     for (auto* toggle : {&threatOverlayToggle, &colorBlindToggle, &reducedMotionToggle}) {
         if (*toggle) (*toggle)->onValueChanged.RemoveAllListeners();
     }
-    for (auto* button : {&enemyPhaseSpeedButton, &backButton, &controlsButton}) {
+    for (auto* button : {&enemyPhaseSpeedButton, &uiScaleButton, &backButton, &controlsButton}) {
         if (*button) (*button)->onClick.RemoveAllListeners();
     }
 }
@@ -81,6 +92,7 @@ void ScreenPlaySettings::ShowStored() {
     if (reducedMotionToggle) reducedMotionToggle->SetIsOn(PlaySettings::ReducedMotion());
     placingControls_ = false;
     UpdateSpeedLabel();
+    UpdateUiScaleLabel();
     Update();
 }
 
@@ -88,6 +100,13 @@ void ScreenPlaySettings::UpdateSpeedLabel() {
     if (!enemyPhaseSpeedButton) return;
     if (engine::TextMesh* label = enemyPhaseSpeedButton->label()) {
         label->text = SpeedLabel(PlaySettings::EnemyPhaseSpeed());
+    }
+}
+
+void ScreenPlaySettings::UpdateUiScaleLabel() {
+    if (!uiScaleButton) return;
+    if (engine::TextMesh* label = uiScaleButton->label()) {
+        label->text = ScaleLabel(PlaySettings::UiScalePercent());
     }
 }
 
@@ -115,6 +134,13 @@ void ScreenPlaySettings::HandleSpeedClicked() {
     PlaySettings::SetEnemyPhaseSpeed(
         PlaySettings::NextEnemyPhaseSpeed(PlaySettings::EnemyPhaseSpeed()));
     UpdateSpeedLabel();
+}
+
+void ScreenPlaySettings::HandleUiScaleClicked() {
+    const int percent = PlaySettings::NextUiScalePercent(PlaySettings::UiScalePercent());
+    PlaySettings::SetUiScalePercent(percent);
+    gameObject().engine().uiScale = static_cast<float>(percent) / 100;
+    UpdateUiScaleLabel();
 }
 
 void ScreenPlaySettings::OnThreatOverlayToggled(bool on) {
@@ -163,18 +189,35 @@ ScreenPlaySettings* ScreenPlaySettings::Create(engine::Engine& e) {
     note("colorBlindNote", "Highlights told apart without red and green.", -65);
     page->reducedMotionToggle = toggle("reducedMotionToggle", "Reduced motion", -140);
     note("reducedMotionNote", "No shaking; a short fade in place of a piece's flight.", -175);
+    page->uiScaleButton = MenuLayout::Button(e, "uiScaleButton", ScaleLabel(100),
+                                             {kLeft + kSpeedButtonSize.x / 2, -250, 0},
+                                             kSpeedButtonSize, root, Depth::Screen);
+    // "200%" is twice as long as "4x" and must stay inside the same button.
+    // Found by name: the page is built hidden, and a search for texts skips hidden ones.
+    if (engine::Transform* text = page->uiScaleButton->transform().Find("uiScaleButtonText")) {
+        text->gameObject().GetComponent<engine::TextMesh>()->fontSize = 19;
+    }
+    label("uiScaleText", "Text and button size", -250, 24);
+    note("uiScaleNote", "Text, buttons and popups on every screen: 75% to 200%.", -285);
     if (auto* face =
             page->threatOverlayToggle->gameObject().GetComponent<engine::SpriteRenderer>()) {
         page->boxOffColor_ = face->color;
     }
     page->backButton = MenuLayout::Button(e, "playSettingsBackButton", "Back", {-520, -300, 0},
                                           {160, 54}, root, Depth::Screen);
-    page->controlsButton = MenuLayout::Button(
-        e, "controlsButton", "Controls", {kLeft + 100, -250, 0}, {200, 54}, root, Depth::Screen);
-    engine::TextMesh* controlsNote =
-        MenuLayout::Text(e, "controlsNote", "Rebind the keys and the controller's buttons.",
-                         {kLeft + 220, -250, 0}, 20, root, Depth::Screen);
-    controlsNote->alignment = engine::TextAlignment::Left;
-    controlsNote->color = kNoteColor;
+    // The page grows about its UI scale button, so a player who presses it again to go on to
+    // the next step finds it still under the pointer. So far the page keeps clear of the title.
+    MenuCanvas::Gather(e, "backCorner", root, MenuCanvas::BOTTOM_LEFT, {}, MenuCanvas::CORNER_SCALE,
+                       {&page->backButton->transform()});
+    // The rows fill the page's middle and Back its bottom left corner: the way to the Controls
+    // page takes the top right one, clear of the rows' notes at every scale.
+    page->controlsButton = MenuLayout::Button(e, "controlsButton", "Controls", {520, 290, 0},
+                                              {160, 54}, root, Depth::Screen);
+    MenuCanvas::Gather(e, "controlsCorner", root, MenuCanvas::TOP_RIGHT, {},
+                       MenuCanvas::CORNER_SCALE, {&page->controlsButton->transform()});
+    MenuCanvas::Gather(e, "titleEdge", root, MenuCanvas::TOP, {}, 1,
+                       {root->Find("playSettingsObjectTitle")});
+    MenuCanvas::GatherRest(e, "body", *root, {}, page->uiScaleButton->transform().localPosition,
+                           kBodyScale);
     return page;
 }

@@ -10,8 +10,9 @@
 class ScreenControls;
 
 // The page of the options screen for how a match looks and moves: the threat overlay, the
-// enemy phase's speed, the colour-blind palette and reduced motion. Each control shows the
-// stored choice and stores a change at once. It takes the options screen's place while open.
+// enemy phase's speed, the colour-blind palette, reduced motion and the UI scale. Each control
+// shows the stored choice and stores a change at once. It takes the options screen's place while
+// open.
 class ScreenPlaySettings : public engine::Component {
   public:
     engine::Ref<engine::Toggle> threatOverlayToggle;
@@ -19,6 +20,8 @@ class ScreenPlaySettings : public engine::Component {
     engine::Ref<engine::Button> enemyPhaseSpeedButton;
     engine::Ref<engine::Toggle> colorBlindToggle;
     engine::Ref<engine::Toggle> reducedMotionToggle;
+    // Cycles the UI scale 75 % to 200 %; its label says which.
+    engine::Ref<engine::Button> uiScaleButton;
     engine::Ref<engine::Button> backButton;
     // Opens the page of key and controller bindings.
     engine::Ref<engine::Button> controlsButton;
@@ -36,6 +39,7 @@ class ScreenPlaySettings : public engine::Component {
     void HandleBackClicked();
     void HandleControlsClicked();
     void HandleSpeedClicked();
+    void HandleUiScaleClicked();
     void OnThreatOverlayToggled(bool on);
     void OnColorBlindToggled(bool on);
     void OnReducedMotionToggled(bool on);
@@ -46,6 +50,7 @@ class ScreenPlaySettings : public engine::Component {
   private:
     void ShowStored();
     void UpdateSpeedLabel();
+    void UpdateUiScaleLabel();
 
     bool placingControls_ = false;
     engine::Color boxOffColor_;

@@ -7,9 +7,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiCanvas.h"
 #include "screens/HelpContent.h"
 #include "screens/HelpPage.h"
 #include "screens/HelpScreenTip.h"
+#include "screens/MenuCanvas.h"
 #include "screens/VictoryScreen.h"
 #include "support/ColorContrast.h"
 #include "support/ContrastOutline.h"
@@ -82,11 +84,23 @@ engine::Vec2 ScreenSize(const Engine& e) {
     return {static_cast<float>(e.screen.width), static_cast<float>(e.screen.height)};
 }
 
+// A popup's canvas scales what it holds, its shade too: at the smallest UI scale this still
+// covers the screen.
+engine::Vec2 ShadeSize(const Engine& e) {
+    return ScreenSize(e) * (1 / engine::UiCanvas::MIN_SCALE);
+}
+
+// The popup grows with the UI scale as far as its panel stays on the screen, at whatever size
+// the panel is given after it is built.
+void AddCanvas(GameObject& root, engine::SpriteRenderer* panel) {
+    root.AddComponent<engine::UiCanvas>()->roomPanel = panel;
+}
+
 // Dims the screen and swallows clicks that miss the popup's buttons.
 void AddShade(Engine& e, Transform& root) {
-    engine::SpriteRenderer* shade = AddPanel(e, "shade", {}, ScreenSize(e), kShade, root, 0);
+    engine::SpriteRenderer* shade = AddPanel(e, "shade", {}, ShadeSize(e), kShade, root, 0);
     auto* blocker = shade->gameObject().AddComponent<engine::UiItem>();
-    blocker->size = ScreenSize(e);
+    blocker->size = ShadeSize(e);
     blocker->sortingOrder = POPUP_BLOCKER_ORDER;
 }
 
@@ -115,7 +129,7 @@ GameObject* BuildPopup(Engine& e, const std::string& name, bool twoButtons) {
     PopupOneButton* popup =
         twoButtons ? root->AddComponent<PopupTwoButtons>() : root->AddComponent<PopupOneButton>();
     AddShade(e, t);
-    AddPanel(e, "panel", {}, {880, 400}, kPanel, t, 1);
+    AddCanvas(*root, AddPanel(e, "panel", {}, {880, 400}, kPanel, t, 1));
     popup->mainText = AddText(e, "mainText", "", {0, 50, 0}, 28, t, kPopupText, 800);
     if (twoButtons) {
         auto* two = static_cast<PopupTwoButtons*>(popup);
@@ -138,8 +152,8 @@ GameObject* BuildVictoryScreen(Engine& e) {
     Transform& t = root->transform();
     auto* popup = root->AddComponent<PopupOneButton>();
     auto* victory = root->AddComponent<VictoryScreen>();
-    AddPanel(e, "shade", {}, ScreenSize(e), kShade, t, 0);
-    AddPanel(e, "panel", {}, {900, 620}, kPanel, t, 1);
+    AddPanel(e, "shade", {}, ShadeSize(e), kShade, t, 0);
+    AddCanvas(*root, AddPanel(e, "panel", {}, {900, 620}, kPanel, t, 1));
 
     victory->titleText = AddText(e, "titleText", "", {0, 250, 0}, 56, t);
     auto* sprite =
@@ -164,7 +178,7 @@ GameObject* BuildVictoryScreen(Engine& e) {
     // screen, so the keys focus the line that says so instead, which presses it too.
     GameObject* buttonObject = Child(e, "buttonOne", {}, t);
     auto* button = buttonObject->AddComponent<engine::Button>();
-    button->size = ScreenSize(e);
+    button->size = ShadeSize(e);
     button->sortingOrder = POPUP_BUTTON_ORDER;
     button->navigable = false;
     GameObject* continueObject =
@@ -185,8 +199,8 @@ GameObject* BuildVictoryScreen(Engine& e) {
     return root;
 }
 
-void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color textColor,
-            Transform& overlay) {
+Transform& AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color textColor,
+                  Transform& overlay) {
     GameObject* object = Child(e, ActorTypeName(entry.type) + "Tip", position, overlay);
     auto* tip = object->AddComponent<HelpScreenTip>();
     tip->type = entry.type;
@@ -210,6 +224,7 @@ void AddTip(Engine& e, const HelpContent::Entry& entry, Vec3 position, Color tex
     tip->questionMark =
         &AddText(e, "questionMark", "?", {}, 56, object->transform(), textColor, 0, 150)
              ->gameObject();
+    return object->transform();
 }
 
 // A controller closes the page with its own buttons; the pointer anywhere.
@@ -255,12 +270,16 @@ GameObject* BuildOverlay(Engine& e, const std::string& name, bool darkWorld, Tra
              HELP_LAYER);
     const std::vector<HelpContent::Entry>& entries = HelpContent::ForWorld(darkWorld);
     constexpr int ROWS = 6;
+    std::vector<Transform*> tips;
     for (size_t i = 0; i < entries.size(); ++i) {
         const int column = static_cast<int>(i) / ROWS;
         const int row = static_cast<int>(i) % ROWS;
         const Vec3 position{column == 0 ? -580.0f : 60.0f, 250.0f - 100.0f * row, 0};
-        AddTip(e, entries[i], position, textColor, t);
+        tips.push_back(&AddTip(e, entries[i], position, textColor, t));
     }
+    // The page fills the screen at its designed size: it follows the smaller steps only. The
+    // foot keeps its size, for the finger that closes the page.
+    MenuCanvas::Gather(e, "tipsCanvas", &t, {}, ScreenSize(e), engine::UiCanvas::MAX_SCALE, tips);
     AddCloseBar(e, t);
     return overlay;
 }

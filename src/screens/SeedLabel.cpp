@@ -1,21 +1,36 @@
 #include "screens/SeedLabel.h"
 
+#include <algorithm>
+
+#include "engine/ui/UiCanvas.h"
 #include "match/MatchSeed.h"
 #include "support/UiFactory.h"
 
 namespace {
-// The bottom left corner, above the version: out of the board's and the rank's way.
-constexpr engine::Vec3 kTextAt{-628, -312, 0};
-constexpr engine::Vec3 kButtonAt{-590, -276, 0};
-constexpr engine::Vec2 kButtonSize{76, 26};
+// The bottom left corner, above the version: out of the board's and the rank's way. Placed
+// from the corner, which they keep to as the UI scale grows them, as far as the strip beside
+// the board allows.
+constexpr engine::Vec3 kCorner{-640, -360, 0};
+constexpr engine::Vec3 kTextAt{12, 48, 0};
+constexpr engine::Vec3 kButtonAt{50, 84, 0};
+constexpr engine::Vec2 kButtonSize{76, 30};
 constexpr float kFontSize = 17;
+// A finger must still hit it when the UI scale shrinks it.
+constexpr float kMinButtonHeight = 26;
 }  // namespace
 
 SeedLabel* SeedLabel::Build(engine::Engine& e) {
-    auto* label = e.CreateObject("seedLabel")->AddComponent<SeedLabel>();
-    label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize);
+    engine::GameObject* object = e.CreateObject("seedLabel");
+    object->transform().localPosition = kCorner;
+    object->AddComponent<engine::UiCanvas>()->maxScale = MAX_SCALE;
+    auto* label = object->AddComponent<SeedLabel>();
+    engine::Transform* corner = &object->transform();
+    label->seedText = UiFactory::Text(e, "seedText", "", kTextAt, kFontSize, corner);
     label->seedText->alignment = engine::TextAlignment::Left;
-    label->seedCopyButton = UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize);
+    // Not the layer of the button beside it, which would draw the line over the help page.
+    label->seedText->sortingLayer = "Default";
+    label->seedCopyButton =
+        UiFactory::Button(e, "seedCopyButton", "Copy", kButtonAt, kButtonSize, corner);
     // Out of the keyboard's round of the panel's buttons: the key C copies for the keyboard.
     label->seedCopyButton->navigable = false;
     if (auto* text = label->seedCopyButton->gameObject().transform().children().front()) {
@@ -23,6 +38,7 @@ SeedLabel* SeedLabel::Build(engine::Engine& e) {
             mesh->fontSize = kFontSize;
         }
     }
+    label->KeepButtonTall();
     return label;
 }
 
@@ -41,6 +57,7 @@ void SeedLabel::OnDestroy() {
 
 void SeedLabel::Update() {
     engine::Engine& e = gameObject().engine();
+    KeepButtonTall();
     if (e.input.GetKeyDown("C")) Copy();
     if (copiedFor_ <= 0) return;
     copiedFor_ -= e.time.unscaledDeltaTime;
@@ -51,4 +68,14 @@ void SeedLabel::Copy() {
     gameObject().engine().backend().SetClipboardText(std::to_string(MatchSeed::current()));
     copiedFor_ = COPIED_SECONDS;
     if (seedText) seedText->text = SeedLine() + " copied";
+}
+
+void SeedLabel::KeepButtonTall() {
+    if (!seedCopyButton) return;
+    const float scale = engine::UiCanvas::ScaleOf(seedCopyButton->transform());
+    const float height = std::max(kButtonSize.y, kMinButtonHeight / scale);
+    seedCopyButton->size.y = height;
+    if (auto* face = seedCopyButton->gameObject().GetComponent<engine::SpriteRenderer>()) {
+        face->size.y = height;
+    }
 }

@@ -19,6 +19,8 @@ class SeedLabel : public engine::Component {
     engine::Ref<engine::Button> seedCopyButton;
 
     static SeedLabel* Build(engine::Engine& e);
+    // The strip left of the board holds the seed's line only so much larger.
+    static constexpr float MAX_SCALE = 1.15f;
 
     void Start() override;
     void Update() override;
@@ -27,6 +29,8 @@ class SeedLabel : public engine::Component {
 
   private:
     std::string SeedLine() const;
+    // Never shorter than a finger needs, whatever the UI scale.
+    void KeepButtonTall();
 
     // Shows "copied" for this much longer, in real time: a popup may have stopped the game's.
     float copiedFor_ = 0;

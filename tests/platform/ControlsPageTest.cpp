@@ -112,8 +112,8 @@ TEST_F(ControlsPageTest, TheArrowsReachThePageFromThePlaySettingsFirstControl) {
     engine.ui.SetFocus(Get<engine::Toggle>("threatOverlayToggle"));
     Frames(1);
     auto* door = Get<engine::Button>("controlsButton");
-    for (int press = 0; press < 6 && Focused() != door; ++press)
-        Tap(SDLK_DOWN);
+    // The door sits in the top right corner, beside the first row.
+    Tap(SDLK_RIGHT);
     ASSERT_EQ(Focused(), door);
     Tap(SDLK_RETURN);
     EXPECT_TRUE(Shown("controlsObject"));

@@ -14,6 +14,7 @@ class DeviceInputTest : public ::testing::Test {
         platform::PointerGeometry g;
         g.viewport = engine::Viewport::Fit(1280, 720, 1280, 720);
         devices.SetGeometry(g);
+        devices.SetClock([this] { return now; });
     }
 
     void Key(SDL_Keycode code, bool down) {
@@ -52,6 +53,7 @@ class DeviceInputTest : public ::testing::Test {
         Frame([] {});
     }
 
+    double now = 0;
     platform::DeviceInput devices;
     engine::InputFeed feed;
     engine::Input input;
@@ -138,7 +140,8 @@ TEST_F(DeviceInputTest, FirstFingerIsThePrimaryButton) {
         Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f);
         Finger(SDL_FINGERDOWN, 8, 0.1f, 0.1f);  // a second finger is ignored
     });
-    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    // Not pressed yet: a tap, a drag and a long press only tell apart later.
+    EXPECT_FALSE(input.GetMouseButton(0));
     EXPECT_FLOAT_EQ(input.mousePosition().x, 640);
     EXPECT_FLOAT_EQ(input.mousePosition().y, 360);
     Frame([&] {
@@ -150,6 +153,36 @@ TEST_F(DeviceInputTest, FirstFingerIsThePrimaryButton) {
     EXPECT_FLOAT_EQ(input.mousePosition().y, 180);
     Frame([&] { Finger(SDL_FINGERUP, 7, 0.25f, 0.75f); });
     EXPECT_TRUE(input.GetMouseButtonUp(0));
+}
+
+TEST_F(DeviceInputTest, ATapIsAClickAtTheFinger) {
+    Frame([&] { Finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f); });
+    now = 0.1;
+    Frame([&] { Finger(SDL_FINGERUP, 7, 0.25f, 0.5f); });
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 320);
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(1));
+}
+
+TEST_F(DeviceInputTest, ALongPressHoldsTheSecondaryButtonAndNeverClicks) {
+    Frame([&] { Finger(SDL_FINGERDOWN, 7, 0.5f, 0.5f); });
+    now = 0.3;
+    Frame();
+    EXPECT_FALSE(input.GetMouseButton(1));
+    now = 0.6;
+    Frame();
+    EXPECT_TRUE(input.GetMouseButtonDown(1));
+    now = 2;
+    Frame([&] { Finger(SDL_FINGERMOTION, 7, 0.4f, 0.5f); });
+    EXPECT_TRUE(input.GetMouseButton(1));
+    EXPECT_FLOAT_EQ(input.mousePosition().x, 512);
+    Frame([&] { Finger(SDL_FINGERUP, 7, 0.4f, 0.5f); });
+    EXPECT_TRUE(input.GetMouseButtonUp(1));
+    Frame();
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
 }
 
 TEST_F(DeviceInputTest, LosingFocusLetsGoOfEverything) {

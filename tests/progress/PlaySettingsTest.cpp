@@ -50,4 +50,24 @@ TEST(PlaySettingsTest, SettingsAreStoredAndTheSpeedCycles) {
     }
 }
 
+TEST(PlaySettingsTest, UiScaleReadsOnlyItsStepsAndCyclesRound) {
+    const std::pair<int, int> cases[] = {{75, 75},  {100, 100}, {125, 125}, {200, 200},
+                                         {50, 100}, {225, 100}, {110, 100}, {0, 100}};
+    for (const auto& [stored, read] : cases) {
+        SCOPED_TRACE(stored);
+        engine::Engine e;
+        SaveManager::SetInt(PlaySettings::UI_SCALE_KEY, stored);
+        EXPECT_EQ(PlaySettings::UiScalePercent(), read);
+    }
+    engine::Engine e;
+    EXPECT_EQ(PlaySettings::UiScalePercent(), 100) << "absent";
+    PlaySettings::SetUiScalePercent(130);
+    EXPECT_EQ(e.prefs().GetInt(PlaySettings::UI_SCALE_KEY), 100) << "130 is no step";
+    int percent = 100;
+    for (int expected : {125, 150, 175, 200, 75, 100}) {
+        percent = PlaySettings::NextUiScalePercent(percent);
+        EXPECT_EQ(percent, expected);
+    }
+}
+
 }  // namespace

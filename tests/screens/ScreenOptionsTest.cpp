@@ -553,11 +553,56 @@ TEST_F(ScreenOptionsTest, ThePlaySettingsAreReachedAndChangedWithTheKeysAlone) {
     Axis("Vertical", -1);
     Tap("Submit");
     EXPECT_TRUE(PlaySettings::ReducedMotion());
+    Axis("Vertical", -1);
+    EXPECT_EQ(engine.ui.focused(), page.uiScaleButton.get());
+    Tap("Submit");
+    EXPECT_EQ(PlaySettings::UiScalePercent(), 125);
     // Cancel goes back to the options screen, to the door it came through.
     Tap("Cancel");
     EXPECT_FALSE(page.gameObject().activeInHierarchy());
     EXPECT_TRUE(screen.gameObject().activeInHierarchy());
     EXPECT_EQ(engine.ui.focused(), screen.playSettingsButton.get());
+}
+
+TEST_F(ScreenOptionsTest, TheUiScaleButtonCyclesStoresAndTakesEffectAtOnceAndOnTheNextStart) {
+    OpenMenu();
+    Click(*OpenOptions().playSettingsButton);
+    ScreenPlaySettings& page = *options().playSettings;
+    EXPECT_EQ(page.uiScaleButton->label()->text, "100%");
+    for (const char* label : {"125%", "150%", "175%", "200%", "75%"}) {
+        SCOPED_TRACE(label);
+        Click(*page.uiScaleButton);
+        EXPECT_EQ(page.uiScaleButton->label()->text, label);
+        EXPECT_FLOAT_EQ(engine.uiScale, static_cast<float>(PlaySettings::UiScalePercent()) / 100);
+        EXPECT_EQ(std::to_string(PlaySettings::UiScalePercent()) + "%", label);
+    }
+    Click(*page.uiScaleButton);
+    Click(*page.uiScaleButton);
+    engine.uiScale = 1;  // as a new start of the game finds it
+    OpenMenu();
+    EXPECT_FLOAT_EQ(engine.uiScale, 1.25f) << "read from the store as the scene is built";
+}
+
+// A player steps through the sizes by pressing the button again where it was: the page grows
+// and shrinks about it, so every step's press lands on it.
+TEST_F(ScreenOptionsTest, TheUiScaleButtonStaysUnderThePointerAsThePageResizes) {
+    OpenMenu();
+    Click(*OpenOptions().playSettingsButton);
+    ScreenPlaySettings& page = *options().playSettings;
+    const engine::Vec3 pressedAt = page.uiScaleButton->transform().position();
+    const float designedHeight = page.uiScaleButton->size.y;
+    float tallest = 0;
+    for (int step = 0; step < 5; ++step) {
+        SCOPED_TRACE(step);
+        ClickAt(pressedAt);
+        Frames(1);
+        const engine::Transform& button = page.uiScaleButton->transform();
+        EXPECT_NEAR(button.position().x, pressedAt.x, 0.01f);
+        EXPECT_NEAR(button.position().y, pressedAt.y, 0.01f);
+        tallest = std::max(tallest, designedHeight * button.lossyScale().y);
+    }
+    EXPECT_EQ(PlaySettings::UiScalePercent(), 75) << "every press reached the button";
+    EXPECT_GT(tallest, designedHeight * 1.05f) << "the page grew with the larger steps";
 }
 
 }  // namespace

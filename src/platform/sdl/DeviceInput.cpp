@@ -1,5 +1,6 @@
 #include "platform/sdl/DeviceInput.h"
 
+#include <SDL_timer.h>
 #include <SDL_touch.h>
 
 #include <string>
@@ -85,17 +86,34 @@ void DeviceInput::Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed) {
 
 void DeviceInput::Finger(const SDL_TouchFingerEvent& f, engine::InputFeed& feed) {
     // One finger is the pointer; others are ignored until it lifts.
-    if (fingerDown_ && f.fingerId != primaryFinger_) return;
-    if (!fingerDown_ && f.type != SDL_FINGERDOWN) return;
+    const bool landing = f.type == SDL_FINGERDOWN && !touch_.fingerDown();
+    if (!landing && !touch_.Tracks(f.fingerId)) return;
     Pointer(f.x * geometry_.windowWidth, f.y * geometry_.windowHeight, feed);
-    if (f.type == SDL_FINGERDOWN) {
-        fingerDown_ = true;
-        primaryFinger_ = f.fingerId;
-        feed.SetButton(0, true);
+    const engine::Vec2 at = feed.pointer();
+    const double now = Now();
+    if (landing) {
+        touch_.Down(f.fingerId, at, now);
+    } else if (f.type == SDL_FINGERMOTION) {
+        touch_.Move(f.fingerId, at, now);
     } else if (f.type == SDL_FINGERUP) {
-        fingerDown_ = false;
-        feed.SetButton(0, false);
+        touch_.Up(f.fingerId, at, now);
     }
+    ApplyTouch(feed);
+}
+
+void DeviceInput::ApplyTouch(engine::InputFeed& feed) {
+    for (const engine::TouchPress::Change& change : touch_.TakeChanges())
+        feed.SetButton(change.button, change.down);
+}
+
+double DeviceInput::Now() const {
+    return clock_ ? clock_() : SDL_GetTicks64() / 1000.0;
+}
+
+void DeviceInput::EndPoll(engine::InputFeed& feed) {
+    touch_.Tick(Now());
+    ApplyTouch(feed);
+    held_.EndPoll(feed);
 }
 
 void DeviceInput::AddController(int deviceIndex) {
@@ -125,7 +143,8 @@ void DeviceInput::RemoveController(SDL_JoystickID id, engine::InputFeed& feed) {
 }
 
 void DeviceInput::ReleaseAll(engine::InputFeed& feed) {
-    fingerDown_ = false;
+    touch_.Cancel();
+    touch_.TakeChanges();
     feed.SetButton(0, false);
     feed.SetButton(1, false);
     held_.ReleaseAll(feed);

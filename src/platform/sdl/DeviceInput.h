@@ -3,10 +3,12 @@
 #include <SDL_events.h>
 #include <SDL_gamecontroller.h>
 
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/input/HeldInputs.h"
+#include "engine/input/TouchPress.h"
 #include "engine/render/Viewport.h"
 #include "platform/sdl/InputMapping.h"
 
@@ -41,12 +43,14 @@ class DeviceInput {
     void SetCapture(engine::InputCapture& capture) { held_.SetCapture(capture); }
     // Told which device each real press came from.
     void SetLastDevice(engine::LastDevice& lastDevice) { held_.SetLastDevice(lastDevice); }
+    // Seconds on any steady clock; a touch's long press is timed by it.
+    void SetClock(std::function<double()> seconds) { clock_ = std::move(seconds); }
     // Call before the frame's events.
     void BeginPoll(engine::InputFeed& feed) { held_.BeginPoll(feed); }
     void Handle(const SDL_Event& event, engine::InputFeed& feed);
     // Call after the frame's events: a direction pressed and released again within one frame
-    // still pushes its axis for that frame.
-    void EndPoll(engine::InputFeed& feed) { held_.EndPoll(feed); }
+    // still pushes its axis for that frame, and a finger held still becomes a long press.
+    void EndPoll(engine::InputFeed& feed);
     // Lets go of everything held, as when the window loses focus.
     void ReleaseAll(engine::InputFeed& feed);
 
@@ -56,14 +60,16 @@ class DeviceInput {
     void Pointer(float windowX, float windowY, engine::InputFeed& feed);
     void Key(const SDL_KeyboardEvent& key, engine::InputFeed& feed);
     void Finger(const SDL_TouchFingerEvent& finger, engine::InputFeed& feed);
+    void ApplyTouch(engine::InputFeed& feed);
+    double Now() const;
     void AddController(int deviceIndex);
     void RemoveController(SDL_JoystickID id, engine::InputFeed& feed);
 
     PointerGeometry geometry_;
     engine::HeldInputs held_;
     std::map<SDL_JoystickID, SDL_GameController*> pads_;
-    bool fingerDown_ = false;
-    SDL_FingerID primaryFinger_ = 0;
+    engine::TouchPress touch_;
+    std::function<double()> clock_;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace platform {
 
@@ -247,22 +248,24 @@ void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
     const engine::Vec3 scale = t.lossyScale();
     const float sx = std::abs(scale.x), sy = std::abs(scale.y);
     if (sx == 0 || sy == 0) return;
-    // Rendered at the size without the object's scale, so a punch or a pop-in scales the
-    // texture rather than rendering the text again every frame.
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * p.pixelsPerUnit));
+    // Rendered at the size of the UI scale but without the object's own scale, so a punch or
+    // a pop-in scales the texture rather than rendering the text again every frame.
+    const float canvas = engine::UiCanvas::ScaleOf(t);
+    const float unit = p.pixelsPerUnit * canvas;
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * unit));
     const int wrapPixels =
-        text.wrapWidth > 0 ? static_cast<int>(std::lround(text.wrapWidth * p.pixelsPerUnit)) : 0;
+        text.wrapWidth > 0 ? static_cast<int>(std::lround(text.wrapWidth * unit)) : 0;
     const TextCache::Texture* rendered =
         texts_.Get(text.text, pixelSize, wrapPixels, text.alignment);
     if (!rendered) return;
 
     const engine::Vec3 pos = t.position();
     const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
-    const float w = rendered->width * sx;
-    const float h = rendered->height * sy;
+    const float w = rendered->width * sx / canvas;
+    const float h = rendered->height * sy / canvas;
     // A wrapped text is a block of its wrap width centred on the object, aligned inside it;
     // an unwrapped one is anchored at the object by its left edge, centre or right edge.
-    const float boxWidth = wrapPixels * sx;
+    const float boxWidth = wrapPixels * sx / canvas;
     float left = c.x - w / 2;
     if (text.alignment == engine::TextAlignment::Left) {
         left = wrapPixels > 0 ? c.x - boxWidth / 2 : c.x;

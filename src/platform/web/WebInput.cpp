@@ -200,6 +200,8 @@ void WebInput::Poll(const engine::InputBindings& bindings, engine::InputFeed& fe
     for (const Event& event : events)
         Apply(event, feed);
     PollGamepads(feed);
+    touch_.Tick(NowSeconds());
+    ApplyTouch(feed);
     held_.EndPoll(feed);
 }
 
@@ -236,23 +238,34 @@ void WebInput::Pointer(const Event& event, engine::InputFeed& feed) {
     feed.SetPointer(viewport_.ToScreen(canvasX, canvasY));
 }
 
-// One finger is the pointer and a tap is a click; others are ignored until it lifts.
-// engine/input/TouchPress (a long press as the secondary button's hold) plugs in here: its
-// Down, Move and Up with event.finger, the pointer and event.timeMs / 1000 in place of the
-// button calls below, its changes applied to the feed after each; then its Tick with
-// emscripten_get_now() / 1000 in Poll before EndPoll, and its Cancel in LetGo.
+namespace {
+// One clock for every touch step: the events' own stamps need not share its origin.
+double NowSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
+}  // namespace
+
+// One finger is the pointer; others are ignored until it lifts. A tap is a click and a long
+// press the secondary button's hold (engine/input/TouchPress), as in the window.
 void WebInput::Finger(const Event& event, engine::InputFeed& feed) {
-    if (fingerDown_ && event.finger != primaryFinger_) return;
-    if (!fingerDown_ && event.kind != Event::Kind::FingerDown) return;
+    const bool landing = event.kind == Event::Kind::FingerDown && !touch_.fingerDown();
+    if (!landing && !touch_.Tracks(event.finger)) return;
     Pointer(event, feed);
-    if (event.kind == Event::Kind::FingerDown) {
-        fingerDown_ = true;
-        primaryFinger_ = event.finger;
-        feed.SetButton(0, true);
+    const engine::Vec2 at = feed.pointer();
+    const double now = NowSeconds();
+    if (landing) {
+        touch_.Down(event.finger, at, now);
+    } else if (event.kind == Event::Kind::FingerMove) {
+        touch_.Move(event.finger, at, now);
     } else if (event.kind == Event::Kind::FingerUp) {
-        fingerDown_ = false;
-        feed.SetButton(0, false);
+        touch_.Up(event.finger, at, now);
     }
+    ApplyTouch(feed);
+}
+
+void WebInput::ApplyTouch(engine::InputFeed& feed) {
+    for (const engine::TouchPress::Change& change : touch_.TakeChanges())
+        feed.SetButton(change.button, change.down);
 }
 
 void WebInput::PollGamepads(engine::InputFeed& feed) {
@@ -276,7 +289,8 @@ void WebInput::PollGamepads(engine::InputFeed& feed) {
 }
 
 void WebInput::LetGo(engine::InputFeed& feed) {
-    fingerDown_ = false;
+    touch_.Cancel();
+    touch_.TakeChanges();
     feed.SetButton(0, false);
     feed.SetButton(1, false);
     held_.ReleaseAll(feed);

@@ -4,9 +4,9 @@
 //   input.SetGeometry(viewport, canvasPixelsPerCssPixel);  // the viewport is in canvas pixels
 //   input.Poll(engine, feed);
 //   if (input.hadUserGesture()) audio.Unlock();
-// Beyond the agreed interface: SetWake(fn) is called from every DOM event the game may care
-// about, for a loop at rest to ask for a frame; pollsEveryFrame() is true while a controller is
-// connected, since the Gamepad API has no events for presses and must be polled. Poll(engine)
+// SetWake(fn) is called from every DOM event the game may care about, for a loop at rest to ask
+// for a frame; pollsEveryFrame() is true while a controller is connected, since the Gamepad API
+// has no events for presses and must be polled, and while a finger is down. Poll(engine)
 // also hands a listened-for press to engine.capture alone and tells engine.lastDevice which
 // device is in hand; keys bound to "Fullscreen" switch the page's full screen.
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/input/HeldInputs.h"
+#include "engine/input/TouchPress.h"
 #include "engine/render/Viewport.h"
 #include "platform/web/StandardGamepad.h"
 
@@ -44,7 +45,8 @@ class WebInput {
     bool hadUserGesture() const { return hadUserGesture_; }
 
     void SetWake(std::function<void()> wake) { wake_ = std::move(wake); }
-    bool pollsEveryFrame() const { return pads_.connected() > 0; }
+    // A held finger must be looked at each frame: holding it still becomes a long press.
+    bool pollsEveryFrame() const { return pads_.connected() > 0 || touch_.fingerDown(); }
 
     // What a DOM callback queued; public for the callbacks only.
     struct Event {
@@ -69,6 +71,7 @@ class WebInput {
     void Apply(const Event& event, engine::InputFeed& feed);
     void Pointer(const Event& event, engine::InputFeed& feed);
     void Finger(const Event& event, engine::InputFeed& feed);
+    void ApplyTouch(engine::InputFeed& feed);
     void PollGamepads(engine::InputFeed& feed);
     void LetGo(engine::InputFeed& feed);
 
@@ -81,8 +84,7 @@ class WebInput {
     std::vector<Event> queue_;
     std::function<void()> wake_;
     bool hadUserGesture_ = false;
-    bool fingerDown_ = false;
-    long primaryFinger_ = 0;
+    engine::TouchPress touch_;
 };
 
 }  // namespace platform
