@@ -18,6 +18,8 @@ target_link_options(torvane PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free)
 
 file(GLOB WEB_PAGE_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+# The pages are copied after a link: an edited page must make one, or the old page stays.
+set_property(TARGET torvane APPEND PROPERTY LINK_DEPENDS ${WEB_PAGE_FILES})
 add_custom_command(TARGET torvane POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${WEB_PAGE_FILES} ${CMAKE_BINARY_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets
@@ -32,6 +34,8 @@ target_link_options(torvane_web_devices_page PRIVATE -sENVIRONMENT=web -sALLOW_M
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString,allocateUTF8)
 set_target_properties(torvane_web_devices_page PROPERTIES OUTPUT_NAME devices SUFFIX ".js"
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/devices)
+set_property(TARGET torvane_web_devices_page APPEND PROPERTY LINK_DEPENDS
+             ${CMAKE_SOURCE_DIR}/tests/web/devices/devices.html)
 add_custom_command(TARGET torvane_web_devices_page POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/tests/web/devices/devices.html
           ${CMAKE_BINARY_DIR}/devices/devices.html

@@ -10,6 +10,10 @@
 namespace platform {
 
 namespace {
+// One clock for every touch step: the events' own stamps need not share its origin.
+double NowSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
 
 const char* const kWindow = EMSCRIPTEN_EVENT_TARGET_WINDOW;
 
@@ -237,13 +241,6 @@ void WebInput::Pointer(const Event& event, engine::InputFeed& feed) {
     const float canvasY = (event.y - static_cast<float>(top)) * pixelsPerCssPixel_;
     feed.SetPointer(viewport_.ToScreen(canvasX, canvasY));
 }
-
-namespace {
-// One clock for every touch step: the events' own stamps need not share its origin.
-double NowSeconds() {
-    return emscripten_get_now() / 1000.0;
-}
-}  // namespace
 
 // One finger is the pointer; others are ignored until it lifts. A tap is a click and a long
 // press the secondary button's hold (engine/input/TouchPress), as in the window.
