@@ -75,10 +75,7 @@ class SceneDrawer {
     void DrawText(const engine::TextMesh& t, const Projection& p);
     void DrawBar(const engine::ProgressBar& b, const Projection& p);
     void DrawMarks(const engine::UiItem& item, const Projection& p);
-    void DrawCheckBox(const engine::Toggle& toggle, const SDL_FRect& rect, float line);
-    void DrawSlider(const engine::Scrollbar& bar, const SDL_FRect& rect);
     // A frame of `width` pixels just outside `rect`.
-    void DrawFrame(const SDL_FRect& rect, float width, const engine::Color& color);
     void FillRect(const SDL_FRect& rect, float angle, const engine::Color& color);
     void Copy(const Picture& picture, const SDL_FRect& dst, double angle, const SDL_FPoint* pivot,
               SDL_RendererFlip flip, const engine::Color& tint);

@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ControlMarks.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
@@ -24,20 +25,6 @@ double CanvasAngle(float worldDegrees) {
 
 bool Upright(double angle) {
     return angle < 0.01 || angle > 359.99;
-}
-
-// The same marks as the window's, for the same reasons (platform/sdl/SceneDrawer.cpp).
-const engine::Color kFocusRing{1, 0.86f, 0.3f, 1};
-const engine::Color kMark{0.86f, 0.93f, 0.93f, 1};
-constexpr float kPressDarken = 0.55f;
-constexpr float kRingPixels = 3;
-
-engine::Color FaceColor(const engine::SpriteRenderer& r) {
-    const auto* item = r.gameObject().GetComponent<engine::UiItem>();
-    if (!item || !item->navigable || !item->interactable) return r.color;
-    const engine::Color c = r.color;
-    if (item->pressed()) return {c.r * kPressDarken, c.g * kPressDarken, c.b * kPressDarken, c.a};
-    return c;
 }
 
 const engine::Camera* MainCamera(const engine::Engine& engine) {
@@ -117,7 +104,7 @@ void CanvasDrawer::FillRect(const PixelRect& rect, double angle, const engine::C
 
 void CanvasDrawer::DrawSprite(const engine::SpriteRenderer& r) {
     if (r.color.a <= 0) return;
-    const engine::Color color = FaceColor(r);
+    const engine::Color color = engine::ControlMarks::FaceColor(r);
     const engine::Transform& t = r.transform();
     const engine::Vec3 scale = t.lossyScale();
     PixelRect dst;
@@ -207,56 +194,12 @@ void CanvasDrawer::DrawBar(const engine::ProgressBar& bar) {
 void CanvasDrawer::DrawMarks(const engine::UiItem& item) {
     PixelRect rect;
     if (!Place(item.transform(), item.size, rect)) return;
-    const float ring = std::max(2.0f, std::round(kRingPixels * projection_.viewport.scale));
+    const float ring = engine::ControlMarks::RingWidth(projection_.viewport.scale);
     if (!Visible({rect.x - ring, rect.y - ring, rect.w + 2 * ring, rect.h + 2 * ring})) return;
-    if (const auto* toggle = dynamic_cast<const engine::Toggle*>(&item)) {
-        DrawCheckBox(*toggle, rect, std::max(1.0f, ring - 1));
-    } else if (const auto* bar = dynamic_cast<const engine::Scrollbar*>(&item)) {
-        DrawSlider(*bar, rect);
+    for (const engine::MarkFill& fill :
+         engine::ControlMarks::Of(item, {rect.x, rect.y, rect.w, rect.h}, ring)) {
+        FillRect({fill.rect.x, fill.rect.y, fill.rect.w, fill.rect.h}, 0, fill.color);
     }
-    if (item.interactable && (item.hovered() || item.pressed())) {
-        const float line = std::max(2.0f, ring - 1);
-        DrawFrame({rect.x + line, rect.y + line, rect.w - 2 * line, rect.h - 2 * line}, line,
-                  kMark);
-    }
-    if (item.focused()) DrawFrame(rect, ring, kFocusRing);
-}
-
-void CanvasDrawer::DrawCheckBox(const engine::Toggle& toggle, const PixelRect& rect, float line) {
-    const float side = std::min(rect.h, rect.w) * 0.5f;
-    const float margin = (rect.h - side) / 2;
-    const PixelRect box{rect.x + rect.w - margin - side, rect.y + margin, side, side};
-    if (box.x < rect.x) return;
-    const PixelRect inside{box.x + line, box.y + line, box.w - 2 * line, box.h - 2 * line};
-    DrawFrame(inside, line, kMark);
-    const float gap = line * 1.5f;
-    if (toggle.isOn() && inside.w > 2 * gap) {
-        FillRect({inside.x + gap, inside.y + gap, inside.w - 2 * gap, inside.h - 2 * gap}, 0,
-                 kMark);
-    }
-}
-
-void CanvasDrawer::DrawSlider(const engine::Scrollbar& bar, const PixelRect& rect) {
-    const float value = std::clamp(bar.value(), 0.0f, 1.0f);
-    const float margin = rect.h * 0.15f;
-    const PixelRect in{rect.x + margin, rect.y + margin, rect.w - 2 * margin, rect.h - 2 * margin};
-    if (in.w <= 0 || in.h <= 0) return;
-    const float groove = std::max(2.0f, in.h * 0.25f);
-    const float handle = std::max(4.0f, in.h * 0.4f);
-    const float x = in.x + std::max(0.0f, in.w - handle) * value;
-    const float y = in.y + (in.h - groove) / 2;
-    engine::Color track = kMark;
-    track.a = 0.3f;
-    FillRect({in.x, y, in.w, groove}, 0, track);
-    FillRect({in.x, y, x - in.x + handle / 2, groove}, 0, kMark);
-    FillRect({x, in.y, handle, in.h}, 0, kMark);
-}
-
-void CanvasDrawer::DrawFrame(const PixelRect& r, float width, const engine::Color& color) {
-    FillRect({r.x - width, r.y - width, r.w + 2 * width, width}, 0, color);
-    FillRect({r.x - width, r.y + r.h, r.w + 2 * width, width}, 0, color);
-    FillRect({r.x - width, r.y, width, r.h}, 0, color);
-    FillRect({r.x + r.w, r.y, width, r.h}, 0, color);
 }
 
 }  // namespace platform

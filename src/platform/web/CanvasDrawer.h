@@ -44,9 +44,6 @@ class CanvasDrawer {
     void DrawText(const engine::TextMesh& t);
     void DrawBar(const engine::ProgressBar& b);
     void DrawMarks(const engine::UiItem& item);
-    void DrawCheckBox(const engine::Toggle& toggle, const PixelRect& rect, float line);
-    void DrawSlider(const engine::Scrollbar& bar, const PixelRect& rect);
-    void DrawFrame(const PixelRect& rect, float width, const engine::Color& color);
     void FillRect(const PixelRect& rect, double angle, const engine::Color& color);
     bool Visible(const PixelRect& rect) const;
     bool Place(const engine::Transform& t, engine::Vec2 size, PixelRect& out) const;
