@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ControlMarks.h"
+#include "engine/render/Projection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
@@ -36,21 +37,7 @@ void Tint(SDL_Texture* texture, const engine::Color& c) {
     SDL_SetTextureAlphaMod(texture, Channel(c.a));
 }
 
-const engine::Camera* MainCamera(const engine::Engine& engine) {
-    for (const engine::Camera* c : engine.FindObjectsOfType<engine::Camera>()) {
-        if (c->isMain && c->isActiveAndEnabled()) return c;
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-SDL_FPoint SceneDrawer::Projection::ToOutput(float worldX, float worldY, float worldZ) const {
-    const engine::Vec3 s =
-        camera ? camera->WorldToScreenPoint({worldX, worldY, worldZ})
-               : engine::Vec3{worldX + screenWidth / 2, worldY + screenHeight / 2, 0};
-    return {viewport.OutputX(s.x), viewport.OutputY(s.y)};
-}
 
 SceneDrawer::SceneDrawer(SDL_Renderer* renderer, std::filesystem::path fontFile)
     : renderer_(renderer), sprites_(renderer), texts_(renderer, std::move(fontFile)) {
@@ -78,15 +65,8 @@ void SceneDrawer::Draw(const engine::Engine& engine, const engine::Viewport& vie
 
 std::uint64_t SceneDrawer::Prepare(const engine::Engine& engine, const engine::Viewport& viewport) {
     SDL_GetRendererOutputSize(renderer_, &outputWidth_, &outputHeight_);
-    Projection& p = projection_;
-    p.camera = MainCamera(engine);
-    p.viewport = viewport;
-    p.screenWidth = static_cast<float>(engine.screen.width);
-    p.screenHeight = static_cast<float>(engine.screen.height);
-    const float units = p.camera && p.camera->orthographicSize > 0
-                            ? p.screenHeight / (2 * p.camera->orthographicSize)
-                            : 1.0f;
-    p.pixelsPerUnit = units * viewport.scale;
+    projection_ = engine::Projection::Of(engine, viewport);
+    const engine::Projection& p = projection_;
     background_ = p.camera ? p.camera->backgroundColor : engine::Color::Black();
     clip_ = {static_cast<int>(std::lround(viewport.x)), static_cast<int>(std::lround(viewport.y)),
              static_cast<int>(std::lround(viewport.virtualWidth * viewport.scale)),
@@ -187,13 +167,9 @@ void SceneDrawer::Copy(const Picture& picture, const SDL_FRect& dst, double angl
 
 bool SceneDrawer::Place(const engine::Transform& t, engine::Vec2 size, const Projection& p,
                         SDL_FRect& out) {
-    const engine::Vec3 scale = t.lossyScale();
-    const float w = size.x * std::abs(scale.x) * p.pixelsPerUnit;
-    const float h = size.y * std::abs(scale.y) * p.pixelsPerUnit;
-    if (w <= 0 || h <= 0) return false;
-    const engine::Vec3 pos = t.position();
-    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
-    out = {c.x - w / 2, c.y - h / 2, w, h};
+    engine::MarkRect r;
+    if (!p.Place(t, size, r)) return false;
+    out = {r.x, r.y, r.w, r.h};
     return true;
 }
 
@@ -242,7 +218,7 @@ void SceneDrawer::DrawText(const engine::TextMesh& text, const Projection& p) {
     if (!rendered) return;
 
     const engine::Vec3 pos = t.position();
-    const SDL_FPoint c = p.ToOutput(pos.x, pos.y, pos.z);
+    const engine::Vec2 c = p.ToOutput(pos.x, pos.y, pos.z);
     const float w = rendered->width * sx / canvas;
     const float h = rendered->height * sy / canvas;
     // A wrapped text is a block of its wrap width centred on the object, aligned inside it;

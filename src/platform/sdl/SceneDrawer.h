@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Projection.h"
 #include "engine/render/Viewport.h"
 #include "platform/sdl/FrameDigest.h"
 #include "platform/sdl/ShadeTexture.h"
@@ -51,15 +52,7 @@ class SceneDrawer {
     const SpriteTextures& sprites() const { return sprites_; }
 
   private:
-    // World units to output pixels for the frame being drawn.
-    struct Projection {
-        const engine::Camera* camera = nullptr;
-        engine::Viewport viewport;
-        float screenWidth = 1280;
-        float screenHeight = 720;
-        float pixelsPerUnit = 1;
-        SDL_FPoint ToOutput(float worldX, float worldY, float worldZ) const;
-    };
+    using Projection = engine::Projection;
 
     // A texture and what it shows: the digest tells textures apart by their content.
     struct Picture {

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ControlMarks.h"
+#include "engine/render/Projection.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/ProgressBar.h"
@@ -27,34 +28,13 @@ bool Upright(double angle) {
     return angle < 0.01 || angle > 359.99;
 }
 
-const engine::Camera* MainCamera(const engine::Engine& engine) {
-    for (const engine::Camera* c : engine.FindObjectsOfType<engine::Camera>()) {
-        if (c->isMain && c->isActiveAndEnabled()) return c;
-    }
-    return nullptr;
-}
-
 }  // namespace
-
-engine::Vec2 CanvasDrawer::Projection::ToOutput(float worldX, float worldY, float worldZ) const {
-    const engine::Vec3 s =
-        camera ? camera->WorldToScreenPoint({worldX, worldY, worldZ})
-               : engine::Vec3{worldX + screenWidth / 2, worldY + screenHeight / 2, 0};
-    return {viewport.OutputX(s.x), viewport.OutputY(s.y)};
-}
 
 const CanvasFrame& CanvasDrawer::Prepare(const engine::Engine& engine,
                                          const engine::Viewport& viewport, int canvasWidth,
                                          int canvasHeight) {
-    Projection& p = projection_;
-    p.camera = MainCamera(engine);
-    p.viewport = viewport;
-    p.screenWidth = static_cast<float>(engine.screen.width);
-    p.screenHeight = static_cast<float>(engine.screen.height);
-    const float units = p.camera && p.camera->orthographicSize > 0
-                            ? p.screenHeight / (2 * p.camera->orthographicSize)
-                            : 1.0f;
-    p.pixelsPerUnit = units * viewport.scale;
+    projection_ = engine::Projection::Of(engine, viewport);
+    const engine::Projection& p = projection_;
 
     frame_.Clear();
     frame_.width = canvasWidth;
@@ -83,13 +63,9 @@ bool CanvasDrawer::Visible(const PixelRect& r) const {
 }
 
 bool CanvasDrawer::Place(const engine::Transform& t, engine::Vec2 size, PixelRect& out) const {
-    const engine::Vec3 scale = t.lossyScale();
-    const float w = size.x * std::abs(scale.x) * projection_.pixelsPerUnit;
-    const float h = size.y * std::abs(scale.y) * projection_.pixelsPerUnit;
-    if (w <= 0 || h <= 0) return false;
-    const engine::Vec3 pos = t.position();
-    const engine::Vec2 c = projection_.ToOutput(pos.x, pos.y, pos.z);
-    out = {c.x - w / 2, c.y - h / 2, w, h};
+    engine::MarkRect r;
+    if (!projection_.Place(t, size, r)) return false;
+    out = {r.x, r.y, r.w, r.h};
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Projection.h"
 #include "engine/render/Viewport.h"
 #include "platform/web/CanvasFrame.h"
 
@@ -31,14 +32,7 @@ class CanvasDrawer {
     const CanvasFrame& frame() const { return frame_; }
 
   private:
-    struct Projection {
-        const engine::Camera* camera = nullptr;
-        engine::Viewport viewport;
-        float screenWidth = 1280;
-        float screenHeight = 720;
-        float pixelsPerUnit = 1;
-        engine::Vec2 ToOutput(float worldX, float worldY, float worldZ) const;
-    };
+    using Projection = engine::Projection;
 
     void DrawSprite(const engine::SpriteRenderer& r);
     void DrawText(const engine::TextMesh& t);
