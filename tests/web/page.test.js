@@ -56,6 +56,23 @@ test("at rest the page draws no frames", async () => {
   await page.waitForFunction((n) => window.torvane.framesDrawn > n, before, { timeout: 5000 });
 });
 
+test("a second tab waits for the first, which keeps the progress", async () => {
+  const { page: first } = await openGame(browser.context, server.url);
+  const second = await browser.context.newPage();
+  await second.goto(server.url);
+  await second.waitForFunction(
+    () => document.getElementById("status")?.textContent.includes("already open in another tab"),
+    null,
+    { timeout: 10000 },
+  );
+  assert.equal(await second.evaluate(() => window.torvane.ready), false);
+  await first.close();
+  await second.reload();
+  await second.waitForFunction(() => window.torvane && window.torvane.ready, null, {
+    timeout: 30000,
+  });
+});
+
 test("on a high-density screen the canvas has a pixel for each device pixel", async () => {
   const dense = await launch({ deviceScaleFactor: 2 });
   try {
